@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace sorvane {
+
+class Camera;
+
+/// Something whose triangles are made anew for each camera, because they face it.
+class Billboards : public Component {
+ public:
+  MaterialPtr material;
+
+  /// Adds positions in the world, texture coordinates and colours to `mesh`, and triangles to its one sub-mesh.
+  virtual void Build(const Camera& camera, Mesh& mesh) const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace sorvane
