@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "interface/ClickedOnGuiElement.h"
+
+namespace sorvane {
+
+class Image;
+class ScrollView;
+class UiRect;
+
+/// Loads thumbnails only when they come into view. Beside a scroll view it watches the list; anywhere else it loads one
+/// picture.
+class LazyLoader : public ClickedOnGuiElement {
+ public:
+  Ref<Node> imageObj;                              ///< Shows the picture. Its animator, if any, has the bool "Show".
+  std::vector<Ref<Image>> listOfImagesForDisable;  ///< Switched off while the item is out of view.
+
+  void SetPathForImage(std::string path) { pathForImage = std::move(path); }
+  const std::string& PathForImage() const { return pathForImage; }
+
+  /// Loads in the background; the old picture stays until then, and when there is no such resource.
+  void LoadImage();
+  /// Loads at once.
+  void SetPathAndLoad(std::string path);
+
+  /// Decides which of the list's items are in view.
+  virtual void ChangedPosition() = 0;
+
+  void OnCreate() override;
+  void OnDisable() override { loading.Stop(); }
+
+ protected:
+  /// A stretch along the list.
+  struct Window {
+    float start = 0;
+    float length = 0;
+
+    /// Whether an item starting there is in view, or less than one `step` before it.
+    bool Sees(float itemStart, float step) const { return itemStart <= start + length && itemStart + step >= start; }
+  };
+
+  std::vector<Ref<UiRect>> ActiveItems() const;
+  static void SetInView(const UiRect& item, bool inView);
+
+  Ref<ScrollView> scrollR;
+
+ private:
+  void DisableImagaes(bool inView);
+  Routine LoadImageCorutine();
+  void Show(TexturePtr loaded);
+
+  std::string pathForImage;
+  TexturePtr texture;
+  RoutineHandle loading;
+};
+
+}  // namespace sorvane
