@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace sorvane {
+
+class Text;
+struct MyEventArgs;
+
+/// The coin counter. Its node has a child "value" with the text, and an animator with the trigger "NoMoney".
+class MoneyUISetter final : public Component {
+ public:
+  float duration = 1;  ///< Seconds that a count takes.
+
+  void OnStart() override;
+  void Test();
+
+ private:
+  void MoneyChanged(int money, const MyEventArgs& change);
+
+  Ref<Text> moneyText;
+};
+
+}  // namespace sorvane

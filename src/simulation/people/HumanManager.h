@@ -1,0 +1,158 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "simulation/Records.h"
+
+namespace sorvane {
+
+class HumanMoveManager;
+class NavAgent;
+class Wall;
+
+/// The shop girl, and the player's taps on the shop. She walks where the player taps, carries orders from a cash
+/// register to their racks, tries on clothes, and drifts back to a register when there is nothing to do.
+class HumanManager final : public Component {
+ public:
+  /// The skinned parts of one figure.
+  struct Figure {
+    Ref<Node> dressTopHolder;
+    Ref<Node> dressBottomHolder;
+    Ref<Node> dressLSleeveHolder;
+    Ref<Node> dressRSleeveHolder;
+    Ref<Node> dressBeltHolder;
+    Ref<Node> leftHand;
+    Ref<Node> rightHand;
+    Ref<Node> face;
+    Ref<Node> shoes;
+
+    DressPartMap DressParts() const;
+  };
+
+  Ref<NavAgent> human;
+  Ref<Node> button;                  ///< Above her; it opens the dress-up view.
+  Ref<Node> lookAt;                  ///< What the camera aims at in that view.
+  Ref<Node> progressLoading;         ///< The ring that fills during a long press.
+  Ref<Node> rotationHolderForHuman;  ///< Turned by dragging in the dress-up view.
+  Figure figure;
+  Figure figureClone;  ///< Her double, whom the dress-up camera shows.
+  Color skinColor;
+  Color shoeColor;
+
+  /// The dress-up view glides the shop's camera to her; else it is a panel with a camera of its own.
+  bool lerpToHuman = false;
+
+  float normalSpeed = 0.7F;
+  float setOrderSpeed = 0.9F;
+  float durationForEditElement = 1.5F;  ///< Of a long press. Held time counts double.
+  float maxNotMoveingTime = 2;          ///< Seconds between two looks at where her trip leads.
+
+  Ref<HumanMoveManager> humanMover;
+  ElementPtr goToElement;
+  Vec3 moveToPos;
+  bool moveCustomerToObj = false;  ///< She is walking.
+  bool settingOrder = false;       ///< She is on a carrying trip.
+
+  bool editHuman = false;      ///< The dress-up view is on.
+  bool editElement = false;    ///< A long press has handed an element to the building editor.
+  bool isProgressing = false;  ///< The ring is filling.
+  bool learping = false;       ///< The camera glides to or from her.
+  bool dontZoom = false;
+  bool slow = false;  ///< A door is open.
+
+  /// What she wears, at most one order for each category.
+  std::vector<OrderPtr> listOfUsedClothes;
+  OrderPtr currentClothes;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  /// Queues a trip that fetches the order at a cash register and hangs it on the rack.
+  void SetOrderEndElement(const OrderPtr& order, const ElementPtr& element);
+  /// The order that has left storage and is not yet on its rack.
+  const OrderPtr& CarriedOrder() const { return carriedOrder; }
+
+  void TryClothes(const OrderPtr& order);
+
+  void ClickedOnEditHumanBtn();
+  /// Switches between the dress-up camera and the shop's.
+  void LookAtHumanForEdit(bool look);
+  static void ClickedOnUnlockRoom(const std::string& roomName);
+
+  Vec3 GetHumanPosition() const;
+  float GetHumanRotation() const;
+  void SetPosition(const Vec3& pos);
+  void SetRotation(float rotY);
+
+  void ShowBtn(bool show) const { button->SetActive(show); }
+  void DontZoom() { dontZoom = true; }
+  void HideWallsThatCoverHuman();
+  void OpenTargetSelection(bool open) const;
+
+ private:
+  /// An order, and the two stops of its way.
+  struct Trip {
+    OrderPtr order;
+    ElementPtr cashRegister;
+    ElementPtr rack;
+  };
+
+  void TurnByDrag();
+  void ReadPointer();
+  void LongPress();
+  void FillRing();
+  void CloseRing() const;
+  Routine EditElement(ElementPtr element);
+  void Tap();
+  bool FindElementToMoveHumanToward();
+  void TapElement(const ElementPtr& element);
+
+  void WalkFreely();
+  void ReturnWhenIdle();
+  void FindNearestPositionForElement(const ElementPtr& element);
+  bool HasArrived(float within) const;
+  void StepOn();
+  void Stop();
+  void ReleaseSpot();
+
+  void MoveOrderToNextElement();
+  void MoveHumanToStarageShelf(const ElementPtr& element);
+  bool CanGoOn(Trip& trip) const;
+  void AbandonTrip();
+  void WalkOnTrip();
+  Routine FinishLooking();
+  void FetchOrder();
+  void HangOrder();
+  void FinishSettingOrder();
+
+  void InitializeSkin();
+  void CopyToClone() const;
+
+  Ref<Node> target;  ///< The marker on the floor where she is going.
+  Ref<Node> refToPosForHuman;
+  bool hidesSpot = false;
+
+  std::deque<Trip> trips;
+  OrderPtr carriedOrder;
+
+  float currentTime = 0;  ///< Times a press, and a trip.
+  Vec2 mousePosition;     ///< At the last press.
+  bool pressOnShop = false;
+  bool waiting = false;  ///< A long press is being handed over.
+  Vec2 lastMousePosition;
+  float deltaRotate = 0;
+
+  Vec3 lastPosition;
+  float currentStanding = 0;
+  bool changedWaiting = false;
+
+  MaterialPtr originalSkin;
+  OrderedMap<int, std::shared_ptr<Wall>> wallsThatCoverHuman;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "simulation/Records.h"
+
+namespace sorvane {
+
+/// Dresses a shop window's mannequins in clothes from the stocked racks. It sits on the window's child "Model", whose
+/// children with "Mannequin" in their names are the mannequins.
+class FashionWindowManager final : public Component {
+ public:
+  /// Those of the placed windows.
+  static std::vector<Ref<FashionWindowManager>> All();
+
+  void OnStart() override;
+
+  /// Dresses every mannequin that wears nothing.
+  void UpdateManaquins();
+  /// A mannequin that wears an order keeps it.
+  void SetOrder(const OrderPtr& order, const std::string& nameOfManequin);
+
+  /// Takes the order off the mannequins that wear it, and dresses them again.
+  void RemoveOrder(const OrderPtr& order);
+  void RemoveOrder(const std::string& nameOfManequine, const OrderPtr& order);
+
+ private:
+  struct Mannequin {
+    Ref<Node> stand;
+    Ref<Node> dressed;
+    OrderPtr order;
+    DressPartMap parts;
+
+    void ShowDressed(bool show) const;
+  };
+
+  static DressPartMap GetDressParts(const Mannequin& mannequin);
+  Routine WaitToFinishSelling();
+
+  OrderedMap<std::string, Mannequin> mannequins;
+  MaterialPtr originalSkin;
+  RoutineHandle refill;
+};
+
+}  // namespace sorvane

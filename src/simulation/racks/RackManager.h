@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "simulation/Records.h"
+
+namespace sorvane {
+
+/// The stock of a rack, and the hangers that show it. Its node is the rack's model, with the children "Clothes" (the
+/// hangers), "PanelHolder" and "SellClothes".
+class RackManager final : public Component {
+ public:
+  OrderPtr currentOrder;  ///< The rack's own copy.
+  int countOfClothes = 0;
+  bool emptyRack = true;
+
+  std::vector<Ref<Node>> listOfClothes;
+  /// The hanger that a customer takes her piece from.
+  Ref<Node> refToLastCloth;
+
+  void OnEnable() override;
+
+  /// Whether the rack is empty or holds the same clothes.
+  bool Accepts(const ClothesOrder& order) const;
+
+  /// A rack that holds an order keeps it, and only its count grows.
+  void SetOrderToRack(const OrderPtr& order, int numOfClothesToSet);
+  /// Whether there was a piece to take.
+  bool RemoveCloth();
+
+  void ShowPanel(bool showSellClothes);
+
+  /// Half the price of everything on the rack.
+  int ClearancePrice() const;
+  /// The sell-all button: asks first.
+  void SellAllClothes();
+  void SellSallClothesFromThisRack();
+
+  static void RemoveOrderFromShowWindows(const OrderPtr& order);
+
+  void UpdateClothes();
+  void SetDress(const Ref<Node>& clothRoot) const;
+  void GetClothesObjects();
+  void RotateHangers();
+  void SetMaterials();
+
+ private:
+  void ShowEmpty();
+  void ShowSellAllButton(bool show);
+};
+
+}  // namespace sorvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "simulation/Records.h"
+
+namespace sorvane {
+
+/// A box on a storage shelf, in the colour of the order it holds.
+class BoxManager final : public Component {
+ public:
+  /// With no order the box is hidden.
+  void SetOrder(const OrderPtr& order);
+  const OrderPtr& GetCurrentOrder() const { return currentOrder; }
+
+  /// Blinks, then does what a tap on the order in the storage list does.
+  void ClickedOnBox();
+
+ private:
+  void HandOver();
+
+  OrderPtr currentOrder;
+  bool wait = false;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "simulation/Records.h"
+#include "simulation/storage/StorageShelf.h"
+
+namespace sorvane {
+
+class Animator;
+class HumanManager;
+
+/// Keeps the ordered clothes and the designs with their real-time timers, knows the placed racks, registers, shelves
+/// and shop windows, collects the registers, and sells what customers would have bought while the game was closed.
+class StorageManager final : public Component {
+ public:
+  /// The truck is called this many seconds before an order is due.
+  static constexpr float truckLead = 19;
+
+  Ref<Animator> orderIndicator;  ///< Its bool "Start" is set while anything is in storage.
+  Ref<HumanManager> storageGirl;
+  Ref<Node> refToHumanBox;                       ///< The template of the box that the shop girl carries.
+  std::vector<MaterialPtr> listOfBoxMaterials;   ///< By store id.
+  std::vector<MaterialPtr> listOfBagsMaterials;  ///< By store id.
+
+  /// On the way or arrived, until the shop girl fetches them.
+  std::vector<OrderPtr> listOfOrderedClothesInStorage;
+  /// Every design that was started, finished or not.
+  std::vector<OrderPtr> listOfLearningClothesInStorage;
+  int numOfUnlockedSlots = 0;
+
+  std::vector<std::shared_ptr<StorageShelf>> listOfStorageShelves;
+  std::vector<ElementPtr> listOfShowWindows;
+  std::vector<ElementPtr> listOfRacks;
+  std::vector<ElementPtr> listOfCashRegisters;
+
+  /// The arrived order that the player chose, waiting for a tap on a rack.
+  OrderPtr clothesOrderForSettingOnRack;
+
+  /// The sale for the time the game was closed is over.
+  bool finishSelling = false;
+
+  void OnFrame() override;
+
+  // Orders.
+
+  /// Gives the order its storage id and starts its timers.
+  void AddOrderedClothes(const OrderPtr& order, bool setCurrentTime);
+  void UpdateArrived(const OrderPtr& order);
+  /// Writes the order's values into the stored entry with its id.
+  void UpdateArrivedOrder(const OrderPtr& order);
+  /// The stored entry with that storage id, or none.
+  OrderPtr FindOrder(int id) const;
+  /// Takes the order out and puts its box into the shop girl's hands.
+  void RemoveOrderFromStorage(const OrderPtr& order);
+  /// Takes back an order that the shop girl could not hang.
+  void ReturnOrderToStorage(const OrderPtr& order);
+  /// What a save must keep: the stored orders, and the one in the shop girl's hands as an arrived order.
+  std::vector<OrderPtr> OrdersToSave() const;
+
+  void SetClothesOrderForSettingOnRack(const OrderPtr& order) { clothesOrderForSettingOnRack = order; }
+  OrderPtr GetClothOrderForSettingOnRack() const { return clothesOrderForSettingOnRack; }
+
+  void AddSlotToStorage() { ++numOfUnlockedSlots; }
+  int GetNumberOfSlots() const { return numOfUnlockedSlots; }
+  int GetNumberOfFreeSlots() const;
+
+  /// Gives the box's child "Mesh" the colour of the order's store.
+  void PaintBox(const Ref<Node>& box, const ClothesOrder& order) const;
+
+  // Designs.
+
+  void AddLearningClothes(const OrderPtr& order, bool setCurrentTime);
+  void UpdateLearning(const OrderPtr& order);
+  /// Writes the order's values into the stored design of the same kind.
+  void UpdateLearnedOrder(const OrderPtr& order);
+  /// Writes a changed order back into the catalogue and the list of designs.
+  void UpdateParsedOrders(const OrderPtr& order);
+
+  // Placed elements.
+
+  void AddStorageShelf(const ElementPtr& shelf);
+  void AddRack(const ElementPtr& rack) { listOfRacks.push_back(rack); }
+  void AddShowWindows(const ElementPtr& window) { listOfShowWindows.push_back(window); }
+  void AddCashRegister(const ElementPtr& cash);
+  /// Forgets a rack, a register or a shop window.
+  void RemoveElement(const ElementPtr& el);
+  /// Hands the shelf's box that holds the order to the shop girl.
+  void RemoveBoxFromStorage(const OrderPtr& order);
+
+  /// The element of the current storey that the node is a part of, or none.
+  static ElementPtr FindElementObj(const Ref<Node>& root);
+
+  // Cash registers.
+
+  ElementPtr FindCashRegister(int idOfCashRegister) const;
+  /// Shows the register's coins once the shop has loaded.
+  void SetCashToCashRegister(int idOfCashRegister);
+  void AddCashToCashRegister(int amountOfCash, int idOfCashRegister);
+  void CollctMoneyFromCashRegister(const ElementPtr& cash);
+  void AutoCollectMoney();
+
+  /// Books the sale of one piece; its price waits in the register.
+  void BookSale(const OrderPtr& order, const ElementPtr& cashReg, bool refreshScrolls);
+  void SellClothAfterStart(const OrderPtr& order, const ElementPtr& cashReg) { BookSale(order, cashReg, false); }
+
+  // The time the game was closed.
+
+  /// Starts the sale, in a shop that has a rack and a register.
+  void SellClothes();
+  static void StopNotification();
+
+ private:
+  Routine ShowArriveMessage(float sec, OrderPtr order);
+  Routine CallDeliveryTruck(float sec, OrderPtr order);
+  Routine HandBoxToGirl(OrderPtr order);
+  int LowestFreeSlot(int preferred) const;
+
+  Routine ShowLearningMessage(float sec, OrderPtr order);
+  void FinishDesign(const OrderPtr& design);
+
+  Routine SetCashToCashRegisterCorutine(int idOfCashRegister);
+  void UpdateAutoCollect();
+  Routine UpdateSellClothesAfterStart();
+
+  void HandleTap();
+  void TapBoxOrRegister(const Ray& ray);
+  void TapRack(const Ray& ray);
+
+  float currentTimeAutoCollect = 0;
+  Vec2 lastMousePosition;
+};
+
+}  // namespace sorvane
