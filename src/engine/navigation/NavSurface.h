@@ -1,23 +1,17 @@
 #pragma once
 
-#include "engine/base/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/navigation/NavShape.h"
 
 namespace sorvane {
 
-/// A level rectangle of ground, centred on its node, that agents may walk on. Surfaces that touch are one ground.
-class NavSurface final : public Component {
+/// A level rectangle of ground, centred on its node, that agents may walk on. Surfaces that touch are one ground, also
+/// across a kerb.
+class NavSurface final : public NavShape {
  public:
-  explicit NavSurface(const Vec2& size) : size(size) {}
+  explicit NavSurface(const Vec2& size) : NavShape(Role::Ground, {size.x, 0, size.y}, {}) {}
 
   /// Along the node's x and z.
-  const Vec2& Size() const { return size; }
-
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  Vec2 size;
+  Vec2 Size() const { return {boxSize.x, boxSize.z}; }
 };
 
 }  // namespace sorvane
