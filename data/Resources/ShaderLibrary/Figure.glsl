@@ -1,0 +1,45 @@
+// The soft light in which people and their clothes are seen.
+
+// A vertex colour shades what lies under it; one without alpha takes its place.
+vec3 Dyed(Fragment f, vec3 dye) { return f.color.rgb * mix(vec3(1.0), dye, f.color.a); }
+
+// The shadow map is too coarse for a figure to shade itself, so only what stands well before it counts.
+float FigureSunlit(Fragment f) {
+  f.position += toSun.xyz * toSun.w * 24.0;
+  return Sunlit(f);
+}
+
+// How much of the sun a surface catches when light wraps around it.
+float Wrapped(vec3 normal) { return smoothstep(-0.35, 0.95, dot(normal, toSun.xyz)); }
+
+// 1 on the outline, 0 where the surface faces the camera.
+float Rim(Fragment f, vec3 normal) {
+  float edge = 1.0 - abs(dot(normal, f.toCamera));
+  return edge * edge * edge;
+}
+
+// Sun, sky and fill, with a little light from the camera that keeps the shaded side round.
+vec3 SoftLight(Fragment f, vec3 normal, float sunlit) {
+  vec3 around = Ambient(normal);
+  around = mix(around, vec3(around.g), 0.5) * (0.72 + 0.42 * max(dot(normal, f.toCamera), 0.0));
+  return around + sunLight.rgb * sunlit * Wrapped(normal) * 0.9 + fillLight.rgb * max(dot(normal, toFill.xyz), 0.0);
+}
+
+float Glint(Fragment f, vec3 normal, float sharpness) {
+  float aim = max(dot(normal, normalize(toSun.xyz + f.toCamera)), 0.0);
+  float glint = aim / (sharpness - sharpness * aim + aim);
+  return glint * glint;
+}
+
+// Skin glows warm where little light reaches it.
+vec3 LitSkin(Fragment f, vec3 albedo) {
+  vec3 light = SoftLight(f, f.normal, FigureSunlit(f));
+  float dim = 1.0 - smoothstep(0.35, 1.0, light.g);
+  return albedo * (min(light, vec3(1.02)) + dim * vec3(0.26, 0.1, 0.08)) + Rim(f, f.normal) * vec3(0.07, 0.04, 0.04);
+}
+
+// The normal under a map that is laid out by the second set of texture coordinates.
+vec3 Embossed(Fragment f, vec3 tilt) {
+  f.uv = f.uv2;
+  return Bumped(f, tilt);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/people/Detail.h"
+#include "content/people/People.h"
+#include "content/people/SkinnedShape.h"
+
+namespace sorvane {
+
+/// A picture of "Textures/Faces" and the colours that fill it in.
+struct Face {
+  std::string picture;
+  Color eyes;
+  Color lips;
+};
+
+MaterialPtr FaceMaterial(const Face& face, const Color& skin);
+MaterialPtr HairMaterial(const Color& color);
+/// Shoes, hats and other small things of one colour.
+MaterialPtr TrinketMaterial(std::string name, const Color& color, float shine);
+/// The cloth of a texture in "Orders/Dresses", on the dress part of that name.
+MaterialPtr ClothMaterial(const std::string& texture, const std::string& garment);
+
+/// A skeleton below a node, and the parts that are skinned to it.
+class Skeleton {
+ public:
+  explicit Skeleton(const Ref<Node>& holder) : holder(holder), bones(Rig::Build(holder)) {}
+
+  const Ref<Node>& operator[](Bone bone) const { return bones[static_cast<std::size_t>(bone)]; }
+
+  /// A new child of `parent`, or of the holder.
+  Ref<Node> AddPart(std::string name, MeshPtr mesh, std::vector<MaterialPtr> materials,
+                    const Ref<Node>& parent = {}) const;
+
+  Ref<Node> holder;
+  std::vector<Ref<Node>> bones;
+};
+
+/// Adds the head, hands and shoes, and the five parts that the shop puts clothes on. Everything but the root, the
+/// animator and the hand's hook is filled in.
+Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin, const MaterialPtr& face,
+               const Color& shoeColor);
+
+}  // namespace sorvane
