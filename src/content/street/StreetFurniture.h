@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/shapes/Shape.h"
+
+/// What stands on pavements and lawns, painted in its vertices, on the origin and facing -z.
+namespace sorvane::StreetFurniture {
+
+Shape Lamp();
+Shape Bench();
+Shape PostBox();
+Shape Fountain(float radius);
+/// With two stools, under a parasol of that colour.
+Shape CafeTable(const Color& parasol);
+/// Flags on a string that sags between two points.
+Shape Bunting(const Vec3& from, const Vec3& to);
+
+}  // namespace sorvane::StreetFurniture
