@@ -7,8 +7,6 @@
 namespace sorvane {
 namespace {
 
-constexpr std::string_view topWithSkinFirst = "DressTop01Back02";
-
 /// Without a body in it a dress falls narrow and flat.
 Vec3 Hung(const Vec3& worn) {
   constexpr float scale = 0.7F;
@@ -21,7 +19,7 @@ Vec3 Hung(const Vec3& worn) {
 }  // namespace
 
 MeshPtr Garment::ShopMesh() const {
-  const bool skinFirst = name == topWithSkinFirst;
+  const bool skinFirst = SkinComesFirst();
   SkinnedShape worn = cloth(Detail::Shop).Slot(skinFirst ? 1 : 0);
   if (skin) worn += skin().Slot(skinFirst ? 0 : 1);
   return worn.ToMesh(name);

@@ -27,7 +27,9 @@ struct Garment {
   /// The name of its normal and occlusion maps, which a pair of sleeves shares.
   std::string MapName() const { return name.substr(0, name.find('_')); }
 
-  /// Cloth in slot 0 and skin in slot 1, or the other way round for the one top that the shop dresses so.
+  /// The shop puts the cloth into slot 0 and the skin into slot 1, but for one top.
+  bool SkinComesFirst() const { return name == "DressTop01Back02"; }
+
   MeshPtr ShopMesh() const;
   /// Pressed flat and hung below the rail.
   MeshPtr HangerMesh() const;

@@ -24,12 +24,6 @@ std::vector<Color> ColorsOf(std::initializer_list<std::uint32_t> hexes) {
   return colors;
 }
 
-MaterialPtr SkinOf(const Color& color) {
-  MaterialPtr skin = SkinMaterial();
-  skin->SetColor("_Color", color);
-  return skin;
-}
-
 /// An inactive root with its skeleton.
 Skeleton BeginPerson(const Ref<Node>& parent, std::string name) {
   const Ref<Node> root = parent->AddChild(std::move(name));
@@ -51,19 +45,6 @@ void Animate(Person& person, const Skeleton& skeleton, StateMachinePtr machine) 
   ik.head = skeleton[Bone::Head];
   ik.maxHeadTurn = 45;
   ik.maxHeadTilt = 8;
-}
-
-void Wear(const Ref<Node>& part, const std::string& garment, const std::string& texture) {
-  const Ref<Renderer> renderer = part->Get<Renderer>();
-  renderer->mesh = GarmentNamed(garment).ShopMesh();
-  renderer->SetFirstMaterial(ClothMaterial(texture, garment));
-}
-
-void WearPuffSleeves(const Person& person, const std::string& texture) {
-  Wear(person.leftSleeve, "Puff_L", texture);
-  Wear(person.rightSleeve, "Puff_R", texture);
-  person.leftHand->SetActive(false);
-  person.rightHand->SetActive(false);
 }
 
 /// A holder on the head whose space is the body's.
@@ -152,19 +133,23 @@ std::vector<Color> Looks::ShoeColors() {
   return ColorsOf({0xE8638C, 0xD9354A, 0x3E2F48, 0xFFF6EC, 0xF2B84B, 0x6FC7B0, 0x2F4B8A});
 }
 
-MaterialPtr SkinMaterial() { return Material::Make("Skin", "Skin"); }
+MaterialPtr SkinMaterial(const Color& color) {
+  MaterialPtr skin = Material::Make("Skin", "Skin");
+  skin->SetColor("_Color", color);
+  return skin;
+}
 
 Person BuildShopGirl(const Ref<Node>& parent, std::string name) {
   const Skeleton skeleton = BeginPerson(parent, std::move(name));
   const MaterialPtr face = FaceMaterial({"Sweet", Color::Hex(0x3FA08C), Color::Hex(0xEE6F8C)}, Looks::shopGirlSkin);
-  Person girl = AddBody(skeleton, Detail::Close, SkinOf(Looks::shopGirlSkin), face, Looks::shopGirlShoes);
+  Person girl = AddBody(skeleton, Detail::Close, SkinMaterial(Looks::shopGirlSkin), face, Looks::shopGirlShoes);
   Animate(girl, skeleton, ShopperMachine());
   skeleton.AddPart("Hair", Hairdo(Detail::Close, {"TiedHigh1", "Ponytail1", "Swept1"}).ToMesh("Hair"),
                    {HairMaterial(Color::Hex(0x9A5433))});
-  Wear(girl.top, "DressTop01", "ShopGirl_DressTop");
-  Wear(girl.bottom, "DressBottom08", "ShopGirl_DressBottom");
-  Wear(girl.belt, "DressBelt01", "ShopGirl_DressBelt");
-  WearPuffSleeves(girl, "ShopGirl_Sleeves");
+  Wear(girl, GarmentNamed("DressTop01"), "ShopGirl_DressTop");
+  Wear(girl, GarmentNamed("DressBottom08"), "ShopGirl_DressBottom");
+  Wear(girl, GarmentNamed("DressBelt01"), "ShopGirl_DressBelt");
+  for (const char* sleeve : {"Puff_L", "Puff_R"}) Wear(girl, GarmentNamed(sleeve), "ShopGirl_Sleeves");
   girl.root->SetLocalScale(Vec3{placedScale});
   girl.root->SetActive(true);
   return girl;
@@ -191,15 +176,15 @@ Person BuildDriver(const Ref<Node>& parent) {
   constexpr Color skin = Color::Hex(0xDDA47A);
   const Skeleton skeleton = BeginPerson(parent, "Driver");
   const MaterialPtr face = FaceMaterial({"Sweet", Color::Hex(0x7A4A2A), Color::Hex(0xD8685F)}, skin);
-  Person driver = AddBody(skeleton, Detail::Shop, SkinOf(skin), face, Palette::ink);
+  Person driver = AddBody(skeleton, Detail::Shop, SkinMaterial(skin), face, Palette::ink);
   Animate(driver, skeleton, DriverMachine());
   skeleton.AddPart("Hair", Hairdo(Detail::Shop, {"TiedLow2", "Plait2"}).ToMesh("Hair"),
                    {HairMaterial(Color::Hex(0x43292A))});
   OnHead(skeleton, "Cap")
       ->Add<MeshRenderer>(Headwear::PeakedCap(Detail::Shop).ToMesh("Cap"), TrinketMaterial("Hat", Palette::rose, 0));
-  Wear(driver.top, "DressTop01", "Driver_DressTop");
-  Wear(driver.belt, "DressBelt02", "Driver_DressBelt");
-  WearPuffSleeves(driver, "Driver_Sleeves");
+  Wear(driver, GarmentNamed("DressTop01"), "Driver_DressTop");
+  Wear(driver, GarmentNamed("DressBelt02"), "Driver_DressBelt");
+  for (const char* sleeve : {"Puff_L", "Puff_R"}) Wear(driver, GarmentNamed(sleeve), "Driver_Sleeves");
   const Ref<Renderer> trousers = driver.bottom->Get<Renderer>();
   trousers->mesh = Trousers().ToMesh("Trousers");
   trousers->materials = {TrinketMaterial("Denim", Color::Hex(0x4E6FAE), 0)};

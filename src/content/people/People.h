@@ -72,7 +72,7 @@ Ref<Node> BuildMannequin(const Ref<Node>& parent, std::string name);
 /// The paper of the shopping bags, by store id.
 std::vector<MaterialPtr> BagMaterials();
 
-/// Skin of a middling tone, named "Skin".
-MaterialPtr SkinMaterial();
+/// Named "Skin".
+MaterialPtr SkinMaterial(const Color& color = Looks::shopGirlSkin);
 
 }  // namespace sorvane

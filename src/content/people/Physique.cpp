@@ -1,7 +1,6 @@
 #include "content/people/Physique.h"
 
 #include "content/Palette.h"
-#include "content/dresses/Garment.h"
 #include "content/people/Head.h"
 #include "content/people/Limbs.h"
 #include "engine/platform/Resources.h"
@@ -32,10 +31,10 @@ MaterialPtr TrinketMaterial(std::string name, const Color& color, float shine) {
   return material;
 }
 
-MaterialPtr ClothMaterial(const std::string& texture, const std::string& garment) {
+MaterialPtr ClothMaterial(const Garment& garment, const std::string& texture) {
   MaterialPtr material = Material::Make("Dress", "ClothesShader");
   material->SetTexture("_MainTex", Resources::LoadTexture("Orders/Dresses/" + texture));
-  material->SetTexture("_NormalMap", Resources::LoadTexture("DressNormalMaps/" + GarmentNamed(garment).MapName()));
+  material->SetTexture("_NormalMap", Resources::LoadTexture("DressNormalMaps/" + garment.MapName()));
   return material;
 }
 
@@ -69,6 +68,16 @@ Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin,
     part->Get<Renderer>()->castsShadows = false;
   }
   return body;
+}
+
+void Wear(const Person& person, const Garment& garment, const std::string& texture) {
+  const std::array partsByKind = {person.top, person.bottom, person.belt, person.leftSleeve, person.rightSleeve};
+  const Ref<Renderer> renderer = partsByKind.at(static_cast<std::size_t>(garment.kind))->Get<Renderer>();
+  renderer->mesh = garment.ShopMesh();
+  renderer->SetFirstMaterial(ClothMaterial(garment, texture));
+  if (garment.SkinComesFirst()) std::swap(renderer->materials[0], renderer->materials[1]);
+  if (garment.kind == Garment::Kind::LeftSleeve) person.leftHand->SetActive(false);
+  if (garment.kind == Garment::Kind::RightSleeve) person.rightHand->SetActive(false);
 }
 
 }  // namespace sorvane

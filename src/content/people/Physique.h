@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/dresses/Garment.h"
 #include "content/people/Detail.h"
 #include "content/people/People.h"
 #include "content/people/SkinnedShape.h"
@@ -20,8 +21,8 @@ MaterialPtr FaceMaterial(const Face& face, const Color& skin);
 MaterialPtr HairMaterial(const Color& color);
 /// Shoes, hats and other small things of one colour.
 MaterialPtr TrinketMaterial(std::string name, const Color& color, float shine);
-/// The cloth of a texture in "Orders/Dresses", on the dress part of that name.
-MaterialPtr ClothMaterial(const std::string& texture, const std::string& garment);
+/// The cloth of a texture in "Orders/Dresses", on a dress part.
+MaterialPtr ClothMaterial(const Garment& garment, const std::string& texture);
 
 /// A skeleton below a node, and the parts that are skinned to it.
 class Skeleton {
@@ -42,5 +43,8 @@ class Skeleton {
 /// animator and the hand's hook is filled in.
 Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin, const MaterialPtr& face,
                const Color& shoeColor);
+
+/// Puts a dress part on a body that has not worn one of its kind yet.
+void Wear(const Person& person, const Garment& garment, const std::string& texture);
 
 }  // namespace sorvane
