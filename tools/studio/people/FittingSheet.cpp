@@ -1,0 +1,67 @@
+#include "Catwalk.h"
+#include "Studio.h"
+#include "content/designer/figure/Figure.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Renderer.h"
+
+namespace sorvane {
+namespace {
+
+/// Shows an order's parts on the figure, in its prints and a fabric, in place of what she wore.
+void Fit(const Ref<Node>& dress, const Outfit& outfit, const std::string& fabric, float gloss) {
+  for (const Ref<Renderer>& part : dress->GetAllInSubtree<Renderer>()) part->SetEnabled(false);
+  for (const auto& [garment, texture] : outfit.parts) {
+    const Ref<Renderer> part = dress->FindDescendant(garment.name)->Get<Renderer>();
+    part->SetEnabled(true);
+    Material& cloth = *part->FirstMaterial();
+    cloth.SetColor("_Color", Colors::white);
+    cloth.SetTexture("_MainTex", Resources::LoadTexture("Orders/Dresses/" + texture));
+    cloth.SetTexture("_BumpMap", Resources::LoadTexture("Textures/NormalMaps/" + garment.MapName()));
+    cloth.SetTexture("_OcclusionMap", Resources::LoadTexture("Textures/AmbientOcclusion/" + garment.MapName()));
+    cloth.SetTexture("_DetailNormal", Resources::LoadTexture("Textures/DetailNormalMaps/" + fabric));
+    cloth.SetTextureScale("_DetailNormal", Vec2{8});
+    cloth.SetColor("_SpecColor", Colors::white * gloss);
+    cloth.SetFloat("_Glossiness", gloss);
+  }
+}
+
+/// Sets every accessory in a row before the figure.
+void ShowAccessories(const Ref<Node>& model) {
+  float place = 0;
+  for (const Ref<Node>& accessory : model->Find("Decorations")->Children()) {
+    accessory->SetParent(model);
+    accessory->SetLocalScale(Vec3{3});
+    accessory->SetLocalPosition({-0.12F + 0.08F * std::fmod(place, 4.0F), -0.1F - 0.12F * std::floor(place / 4), -0.25F});
+    accessory->GetInSubtree<Renderer>()->FirstMaterial()->SetColor(place < 4 ? "_Color" : "_BaseColor",
+                                                                   Color::Hex(place < 6 ? 0xF0459A : 0x5FE0E6));
+    ++place;
+  }
+}
+
+const StudioJob fitting("fitting", "FILE FABRIC GLOSS ORDER...: the designer's figure, whole and close", [](Studio& studio) {
+  const Ref<Node> scene = Node::Create("3dScene");
+  const Kestrova::FittingRoom room = Kestrova::BuildFittingRoom(scene);
+  const Ref<Camera> camera = scene->AddChild("Camera")->Add<Camera>();
+  camera->nearPlane = 0.03F;
+  std::vector<TexturePtr> pictures;
+  const auto shoot = [&](const Vec3& from, const char* aim, float yaw, float fieldOfView) {
+    camera->fieldOfView = fieldOfView;
+    camera->node->SetPosition(FromEuler({6, 0, 0}) * from);
+    camera->node->LookAt(scene->FindDescendant(aim)->Position());
+    room.rotationHolder->SetLocalEuler({0, yaw, 0});
+    pictures.push_back(studio.Shoot(504, 896));
+  };
+  for (std::size_t index = 3; index < studio.arguments.size(); ++index) {
+    Fit(room.rotationHolder->Find("Dress"), Outfit::WithId(std::stoi(studio.arguments[index])), studio.arguments[1],
+        std::stof(studio.arguments[2]));
+    shoot({0, 0, -1}, "LookAtBelt", 180, 65);
+    shoot({0, 0.16F, -0.6F}, "LookAtTop", 165, 60);
+    shoot({0, 0.07F, -0.6F}, "LookAtTop", 50, 65);
+  }
+  ShowAccessories(room.model);
+  shoot({0, -0.27F, -0.65F}, "LookAtBottom", 180, 65);
+  Studio::Save(*ContactSheet(pictures, 4), studio.arguments.at(0));
+});
+
+}  // namespace
+}  // namespace sorvane
