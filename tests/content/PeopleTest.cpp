@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "content/people/Physique.h"
-#include "engine/base/Strings.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
@@ -93,7 +93,7 @@ TEST_F(PeopleTest, TheDriverLeavesTheCabUnloadsAndWalksOn) {
   EXPECT_EQ(driver.animator->CurrentStateName(), "Walk");
 }
 
-/// The triangles of a renderer's first filled slot or of its last, as it is posed now.
+/// The triangles of one slot of a renderer, as it is posed now.
 struct Surface {
   MeshPtr mesh;
   std::vector<std::uint32_t> corners;
@@ -153,7 +153,8 @@ TEST_F(PeopleTest, NoLegComesThroughAnySkirtInAFastWalk) {
 
 int MostTriangles(const Ref<Node>& holder) {
   int most = 0;
-  for (const Ref<Renderer>& piece : holder->GetAllInSubtree<Renderer>()) most = std::max(most, piece->mesh->TriangleCount());
+  for (const Ref<Renderer>& piece : holder->GetAllInSubtree<Renderer>())
+    most = std::max(most, piece->mesh->TriangleCount());
   return most;
 }
 
@@ -167,8 +168,8 @@ TEST_F(PeopleTest, TheMostElaborateCustomerAndHangerKeepToTheirBudgets) {
   }
   const auto hair = [this](std::string_view group) { return MostTriangles(customer.rootOfHair->Find(group)); };
   const int hat = MostTriangles(customer.rootToHats);
-  const int hairdo = std::max({hair("Ponytail/Back") + hair("Ponytail/Base") + hair("Ponytail/Front"), hair("Short") + hat,
-                               hair("Bangs/MastHave") + std::max(hair("Bangs/Bangs"), hat)});
+  const int hairdo = std::max({hair("Ponytail/Back") + hair("Ponytail/Base") + hair("Ponytail/Front"),
+                               hair("Short") + hat, hair("Bangs/MastHave") + std::max(hair("Bangs/Bangs"), hat)});
   const int body = MostTriangles(customer.face) + MostTriangles(customer.shoes) + MostTriangles(customer.rootOfGlasses);
   EXPECT_LE(std::accumulate(worn.begin(), worn.end(), body + hairdo), 2500);
   EXPECT_LE(std::accumulate(hung.begin(), hung.end(), 0), 250);

@@ -25,15 +25,19 @@ XmlElement ReadXml(const Path& file) { return XmlElement::Parse(Files::Read(file
 /// The second colour of a pattern goes into the generator's last input.
 TexturePtr Print(const std::string& channelMap, const std::vector<Color>& colors, int size) {
   const TexturePtr map = Resources::LoadTexture("Textures/ChannelMaps/" + channelMap);
-  return GeneratePattern(map.get(), Vec2{1}, {colors.front(), colors.back(), colors.at(colors.size() > 1 ? 1 : 0)}, size);
+  return GeneratePattern(map.get(), Vec2{1}, {colors.front(), colors.back(), colors.at(colors.size() > 1 ? 1 : 0)},
+                         size);
 }
 
 void BakeDressTextures() {
   for (const XmlElement& print : ReadXml(Files::DataFolder() / "../art/Prints.xml").children) {
     std::vector<Color> colors;
-    for (const std::string& hex : Split(print.String("colors"), ' ')) colors.push_back(Color::Hex(std::stoul(hex, nullptr, 16)));
-    const TexturePtr picture = Print(print.Optional("pattern").value_or("Plain"), colors, print.Has("pattern") ? 128 : 4);
-    for (const std::string& name : Split(print.String("textures"), ' ')) SaveResource(picture, "Orders/Dresses/" + name);
+    for (const std::string& hex : Split(print.String("colors"), ' '))
+      colors.push_back(Color::Hex(std::stoul(hex, nullptr, 16)));
+    const TexturePtr picture =
+        Print(print.Optional("pattern").value_or("Plain"), colors, print.Has("pattern") ? 128 : 4);
+    for (const std::string& name : Split(print.String("textures"), ' '))
+      SaveResource(picture, "Orders/Dresses/" + name);
   }
 }
 
@@ -76,7 +80,8 @@ Vec2 PlainWeave(const Vec2& at, int threads, float depth, float slubs) {
   const glm::ivec2 cell(scaled);
   const Vec2 within = glm::fract(scaled) * 2.0F - 1.0F;
   const bool warpOnTop = (cell.x + cell.y) % 2 == 0;
-  const float thickness = 1 + slubs * (warpOnTop ? Chance(cell.x, cell.y / 6, threads) : Chance(cell.x / 6, cell.y, threads));
+  const float thickness =
+      1 + slubs * (warpOnTop ? Chance(cell.x, cell.y / 6, threads) : Chance(cell.x / 6, cell.y, threads));
   return within * (warpOnTop ? Vec2{1, 0.4F} : Vec2{0.4F, 1}) * depth * thickness;
 }
 
@@ -84,10 +89,13 @@ Vec2 Cotton(const Vec2& at) { return PlainWeave(at, 24, 0.2F, 0.2F); }
 Vec2 Linen(const Vec2& at) { return PlainWeave(at, 18, 0.42F, 0.9F); }
 
 Vec2 Satin(const Vec2& at) {
-  return {0.07F * Sine(360 * at.x + 70 * Sine(360 * at.y)), 0.03F * Sine(360 * (at.y + at.x)) + 0.02F * Sine(360 * 48 * at.y)};
+  return {0.07F * Sine(360 * at.x + 70 * Sine(360 * at.y)),
+          0.03F * Sine(360 * (at.y + at.x)) + 0.02F * Sine(360 * 48 * at.y)};
 }
 
-Vec2 Twill(const Vec2& at) { return Vec2{1, 1} * (0.3F * Sine(360 * 10 * (at.x + at.y))) + PlainWeave(at, 40, 0.15F, 0.5F); }
+Vec2 Twill(const Vec2& at) {
+  return Vec2{1, 1} * (0.3F * Sine(360 * 10 * (at.x + at.y))) + PlainWeave(at, 40, 0.15F, 0.5F);
+}
 
 Vec2 Knit(const Vec2& at) {
   const float across = glm::fract(at.x * 8) * 2 - 1;
@@ -121,17 +129,20 @@ void BakeWeave(const std::string& name, Vec2 (*tiltAt)(const Vec2&)) {
   SaveResource(preview->Cropped(0, 0, size / 2, size / 2), "Textures/DetailNormalMapsPreview/" + name);
 }
 
-const StudioJob prints("prints", "Bakes the dresses' textures from art/Prints.xml, and the patterns' previews", [](Studio&) {
-  BakeDressTextures();
-  BakePatternPreviews();
-});
+const StudioJob prints("prints", "Bakes the dresses' textures from art/Prints.xml, and the patterns' previews",
+                       [](Studio&) {
+                         BakeDressTextures();
+                         BakePatternPreviews();
+                       });
 
 const StudioJob fabrics("fabrics", "Bakes the normal and occlusion maps of dress parts, and the weaves", [](Studio&) {
   BakeReliefs();
-  for (const auto& [name, tilt] : {std::pair{"Cotton", Cotton}, {"Satin", Satin}, {"Linen", Linen}, {"Twill", Twill},
-                                   {"Knit", Knit}, {"Sequins", Sequins}}) {
-    BakeWeave(name, tilt);
-  }
+  BakeWeave("Cotton", Cotton);
+  BakeWeave("Satin", Satin);
+  BakeWeave("Linen", Linen);
+  BakeWeave("Twill", Twill);
+  BakeWeave("Knit", Knit);
+  BakeWeave("Sequins", Sequins);
 });
 
 }  // namespace
