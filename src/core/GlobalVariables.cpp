@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "core/Lists.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Resources.h"
 
 namespace sorvane::GlobalVariables {
+
+std::string rateUrlANDROID() { return std::string(Trimmed(Resources::LoadText("store_page").value_or(""))); }
 
 const Level& LevelEntry(int level) {
   const auto row = static_cast<std::size_t>(std::max(level, 1) - 1);

@@ -39,7 +39,8 @@ inline constexpr int numOfGemsToUnlockSlot = 2;
 /// A new quest has fewer tasks than this.
 inline constexpr int numOfQuestsInQuests = 4;
 
-inline constexpr std::string_view rateUrlANDROID = "https://sorvane.example/rate";
+/// The address of the game's store page, from the resource "store_page".
+std::string rateUrlANDROID();
 
 // What rays choose by.
 

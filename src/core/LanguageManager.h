@@ -10,7 +10,7 @@
 namespace sorvane {
 
 class Text;
-struct XmlElement;
+
 
 /// The shop's texts in the chosen language. It translates every text below "Canvas" whose node's name begins with "_",
 /// and holds the lists that others show by number.
@@ -35,6 +35,11 @@ class LanguageManager final : public Component {
   /// False when the resource is not well formed.
   bool LoadLanguage(const std::string& lang);
 
+  /// Empty for a number that the language lacks.
+  std::string QuestionText(int id) const { return Entry(questions, id); }
+  std::string MessageText(int id) const { return Entry(messages, id); }
+  std::string QuestTipText(int id) const { return Entry(questTips, id); }
+
   /// The entry of that name, for a text that is made while the game runs; else `fallback`.
   std::string Translated(const std::string& name, const std::string& fallback) const;
 
@@ -46,9 +51,9 @@ class LanguageManager final : public Component {
  private:
   void UpdateTranslation();
   void GetTexts();
-  void EnterMissingTexts();
   void ChangeFonts();
-  void ReadEntry(const XmlElement& entry);
+  void ReadEntry(const std::string& name, const std::string& text);
+  static std::string Entry(const std::vector<std::string>& list, int id);
   FontPtr FontOf(std::string_view language) const;
   bool CompleteTranslation();
 

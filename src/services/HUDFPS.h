@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/scene/Component.h"
 
 namespace sorvane {
@@ -19,8 +21,7 @@ class HUDFPS final : public Component {
   void Count(float frameTime);
 
  private:
-  double lastFrameAt = 0;
-  float accum = 0;
+  std::chrono::steady_clock::time_point lastFrameAt;
   int frames = 0;
   float timeleft = 0;
 };

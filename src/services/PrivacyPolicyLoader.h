@@ -20,6 +20,7 @@ class PrivacyPolicyLoader final : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDisable() override { DisablePanel(); }
 
   void EnablePanel() { ShowPanel(true); }
   void DisablePanel() { ShowPanel(false); }

@@ -30,17 +30,19 @@ class LazyLoader : public ClickedOnGuiElement {
 
   /// Decides which of the list's items are in view.
   virtual void ChangedPosition() = 0;
+  /// Decides again once the list's new items are laid out.
+  void ItemsChanged();
 
   void OnCreate() override;
-  void OnDisable() override { loading.Stop(); }
+  void OnEnable() override;
 
  protected:
-  /// A stretch along the list.
+  /// The stretch of the list that is in view, measured from its start.
   struct Window {
     float start = 0;
     float length = 0;
 
-    /// Whether an item starting there is in view, or less than one `step` before it.
+    /// Whether an item that starts there is in view, or at most one `step` before it.
     bool Sees(float itemStart, float step) const { return itemStart <= start + length && itemStart + step >= start; }
   };
 
@@ -52,11 +54,13 @@ class LazyLoader : public ClickedOnGuiElement {
  private:
   void DisableImagaes(bool inView);
   Routine LoadImageCorutine();
+  Routine DecideAfterLayout();
   void Show(TexturePtr loaded);
 
   std::string pathForImage;
   TexturePtr texture;
   RoutineHandle loading;
+  bool awaited = false;  ///< A load was asked for and has not ended, as when the node was inactive.
 };
 
 }  // namespace sorvane

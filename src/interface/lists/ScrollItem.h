@@ -39,6 +39,8 @@ class ScrollItem final : public Component {
   void SetCurrentStorageShelf(std::shared_ptr<StorageShelf> shelf, int slotId);
   void SetCurrentStorageShelf(int slotId) { SetCurrentStorageShelf(nullptr, slotId); }
   void ClearScrollItem();
+  /// Moves the mark of the selected design tab to this one.
+  void MarkSelected() const;
 
   /// Whether it shows an element, a material or clothes with that catalogue id.
   bool Shows(int xmlId) const;

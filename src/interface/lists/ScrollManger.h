@@ -63,8 +63,8 @@ class ScrollManger final : public Component {
   void RefreshQuestScroll();
   void RefreshSubQuestsPanel(const std::shared_ptr<Quest>& tmpQuest);
 
-  /// The selected quest's tasks and the quest list, after a task has advanced.
-  void RefreshQuests();
+  /// After a task has advanced. Rebuilding the list selects a quest again, which rebuilds its tasks.
+  void RefreshQuests() { RefreshQuestScroll(); }
 
   /// Selects the selected store's design tab again, and runs a pending focus.
   void RefreshStoreClothesChangeClothes();
@@ -95,6 +95,9 @@ class ScrollManger final : public Component {
   void ClickedOnOrderedClothes(const std::shared_ptr<ClothesOrder>& order);
   void ClickedOnEmptyRack(const Ref<Node>& rootOfRack);
 
+  /// The ids of the paints of this one's kind that the player owns.
+  static std::vector<int>& OwnedLike(const HouseMaterial& material);
+
   /// Starts painting the floor with the selected material, or previews it on the walls and asks whether to keep it.
   /// `findImidiate` finds the tile without waiting for the pointer's release.
   void ApplySelectedMaterial(bool findImidiate);
@@ -112,6 +115,7 @@ class ScrollManger final : public Component {
   void RefreshOrdersCategoryScrollTemplate(const Ref<Node>& content, bool getFirstScrollItem, bool designedClothes);
   void AddStoreTab(const Ref<Node>& content, const Store& store, bool designedClothes);
   void RefreshOrdersScrollTemplate(const Ref<Node>& content, bool onlyLearned);
+  std::vector<std::shared_ptr<ClothesOrder>> ListedOrders(bool onlyLearned) const;
   void OfferOrder(ClothesOrder& order);
 
   bool focus = false;

@@ -104,6 +104,8 @@ class MenuManager final : public Component {
   /// Leaves the current menu open. The shops, the picture and the settings wait for the end of the tutorial.
   void ShowMenuOnTop(const Ref<Menu>& menu);
   void CloseMenu(const Ref<Menu>& menu);
+  /// Closes it as the back key does: the side buttons that made way for it come back.
+  void LeaveMenu(const Ref<Menu>& menu);
   void CloseCurrentMenu();
   void ShowLevelUpPopUp();
 
@@ -152,6 +154,7 @@ class MenuManager final : public Component {
   /// Asks whether a rewarded video is ready; the answer switches the two video buttons.
   void LoadVideo();
   void SkipWaitingAddGem(bool skip);
+  void OfferVideo(bool offer);
   void ShowAddGemsBtn(bool show);
   bool AddGemsBtnEnabled() const;
   void AddGem();
@@ -164,7 +167,7 @@ class MenuManager final : public Component {
   };
 
   void SwitchScroll(const Ref<Node>& panel, bool open);
-  void RecordScroll(std::string name, bool open);
+  void RecordScroll(std::string_view name, bool open);
   void ShowSideButton(std::string_view parameter, bool show);
   void KeepTutorialButtons(bool show);
   bool CloseTopmostPanel();

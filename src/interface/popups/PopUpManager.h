@@ -1,17 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "interface/popups/PopUpForm.h"
 
 namespace sorvane {
 
-class Animator;
-class LazyLoadManager;
-class Text;
-struct ClothesOrder;
-struct HouseMaterial;
+class RackManager;
 
 /// Places in `LanguageManager::questions`. Each also chooses what OK does.
 namespace Question {
@@ -32,20 +28,6 @@ inline constexpr int sellRack = 13;
 inline constexpr int buyMaterial = 14;
 }  // namespace Question
 
-/// One of the pop-up panels. Its animator has the bool "Open".
-struct PopUpForm {
-  Ref<Animator> animator;
-  Ref<Text> text;
-  Ref<Node> okBtn;
-  Ref<Node> cancelBtn;
-  Ref<LazyLoadManager> picture;
-
-  /// An empty path hides the picture.
-  void Open(const std::string& line, bool showCancel, bool showOk, const std::string& path) const;
-  void Close() const;
-  bool IsOpen() const;
-};
-
 /// Asks the player before anything is paid for, and does it when she agrees.
 class PopUpManager final : public Component {
  public:
@@ -59,6 +41,7 @@ class PopUpManager final : public Component {
   Ref<Node> coinsLabel;
   Ref<Node> gemsLavel;
   Ref<Node> watchVideoBtn;
+  Ref<Node> videoOffer;  ///< Holds that button, for the questions that a video can pay for.
 
   float durationOfPopUp = 3;  ///< Seconds until a message closes itself.
   int idOfQuestion = Question::none;
@@ -80,32 +63,32 @@ class PopUpManager final : public Component {
   void ShowPopupSkipWaiting(int id, int withArguments, bool showCancel, bool showOk, const std::string& path,
                             bool coins, float sec);
 
+  /// Runs the open question's action. On a message it only closes that message.
   void PopUpClickedOk();
-  /// Cancels the topmost pop-up.
-  void ClosePopUp();
+  /// The same for the order panel, whose message may lie over a question of another panel.
+  void OrderPopUpClickedOk();
   /// A watched video answers OK, free of charge.
   void WathedVideo(bool watched);
+
+  /// Closes one pop-up: a message before a question.
+  void ClosePopUp();
+  void CancelQuestion();
 
  private:
   void Ask(const PopUpForm& form, int id, const std::string& line, bool showCancel, bool showOk,
            const std::string& path);
-  void ShowPrice(int price, bool coins);
-  void Tell(const PopUpForm& form, int id, const std::string& path);
-  bool CloseMessage();
-  void EndQuestion();
+  void Tell(PopUpForm& form, int id, const std::string& path);
+  void ShowPrice(int price, bool coins, bool videoPays);
+  bool CloseMessage(const PopUpForm& form);
 
-  void RunAction();
-  bool PayUnlessWatched(int price, const std::string& itemType, int xmlId) const;
-  void BuyMaterial();
-  void SkipDelivery();
-  void SkipLearning();
+  /// Answers the id that the question had.
+  int EndQuestion();
+  void Agree(bool forFree);
+  void RunAction(int id, bool forFree, bool ofQuest, const Ref<RackManager>& rack);
+  static void ReturnToElements();
 
-  const PopUpForm* asking = nullptr;   ///< The form of the open question.
-  const PopUpForm* telling = nullptr;  ///< The form of the open message, which lies above the question.
-  RoutineHandle messageTimer;
-  RoutineHandle skipTimer;
+  const PopUpForm* asking = nullptr;  ///< The form of the open question; any other open form holds a message.
   bool fromQuest = false;
-  bool watchedVideo = false;
 };
 
 }  // namespace sorvane

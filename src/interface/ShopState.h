@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "simulation/tutorial/TutorialManager.h"
+
+/// What the menus, lists and pop-ups ask about the game around them. The authoring scene has no tutorial, no
+/// experience and no shop girl.
+namespace sorvane::ShopState {
+
+bool InAuthoringScene();
+int PlayerLevel();
+bool DressingUp();
+
+bool TutorialFinished();
+bool TutorialAt(TutorialState state);
+
+/// The turns of the tutorial's hand.
+inline constexpr Vec3 handUpright{0, 0, 0};
+inline constexpr Vec3 handFlipped{180, 0, 240};
+inline constexpr Vec3 handSideways{0, 0, 80};
+
+}  // namespace sorvane::ShopState
