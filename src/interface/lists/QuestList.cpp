@@ -6,8 +6,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "interface/ShopState.h"
 #include "interface/lists/LazyLoader.h"
 #include "interface/lists/ListNodes.h"
@@ -51,7 +49,8 @@ Goods GoodsOf(const SubQuest& task) {
 void FillTaskRow(const Ref<Node>& row, const SubQuest& task) {
   const std::string type(NameOf(task.typeOfQuest));
   const Goods goods = GoodsOf(task);
-  row->name = fmt::format("{} from {} {} {}", type, task.catToBuyOrderLearn, task.countToBuyOrderLearn, task.nameOfItem);
+  row->name =
+      fmt::format("{} from {} {} {}", type, task.catToBuyOrderLearn, task.countToBuyOrderLearn, task.nameOfItem);
   row->Get<Button>()->SetEnabled(!task.finished);
   row->Get<LazyLoader>()->SetPathAndLoad(goods.picture);
 
@@ -123,8 +122,8 @@ void ScrollItem::TakeQuestPanel() {
   Rebind(panel.skipCurrentQuest, this, &ScrollItem::RemoveCurrentQuest);
   panel.collectBtn->SetActive(currentQuest->finished);
   panel.skipCurrentQuest->SetActive(!currentQuest->finished);
-  panel.tip->text = LanguageManager::Instance()->QuestTipText(currentQuest->questTip);
-  SetSprite(panel.largeBossImage->node, "", SpriteAt(panel.bossesLargeImages, currentQuest->bossType));
+  Write(panel.tip, "", LanguageManager::Instance()->QuestTipText(currentQuest->questTip));
+  SetSprite(panel.largeBossImage, "", SpriteAt(panel.bossesLargeImages, currentQuest->bossType));
   panel.SetReward(currentQuest);
 }
 

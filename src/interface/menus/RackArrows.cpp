@@ -1,4 +1,5 @@
 #include "core/SC.h"
+#include "core/records/ClothesOrder.h"
 #include "engine/base/Log.h"
 #include "interface/camera/CameraManager.h"
 #include "interface/menus/MenuManager.h"

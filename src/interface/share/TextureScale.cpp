@@ -1,5 +1,6 @@
 #include "interface/share/TextureScale.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/platform/Screen.h"
