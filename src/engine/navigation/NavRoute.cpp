@@ -1,7 +1,9 @@
 #include "engine/navigation/NavRoute.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <span>
+#include <utility>
 
 #include "engine/navigation/NavMesh.h"
 
