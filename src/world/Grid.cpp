@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view facings = "NESW";
 constexpr std::array<Vec3, 4> vectors = {{{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}}};
-constexpr int quarterTurn = 90;
 
 float Snapped(float coordinate) { return static_cast<float>(RoundToInt(coordinate / cellSize)) * cellSize; }
 
@@ -17,7 +16,7 @@ float Snapped(float coordinate) { return static_cast<float>(RoundToInt(coordinat
 Vec3 Snapped(const Vec3& point) { return {Snapped(point.x), Snapped(point.y), Snapped(point.z)}; }
 
 std::optional<char> FacingOf(int yaw) {
-  if (yaw < 0 || yaw >= 360 || yaw % quarterTurn != 0) return std::nullopt;
+  if (yaw < 0 || yaw >= fullTurn || yaw % quarterTurn != 0) return std::nullopt;
   return facings[yaw / quarterTurn];
 }
 

@@ -10,6 +10,12 @@ namespace sorvane::Grid {
 inline constexpr float cellSize = 10;
 inline constexpr float storeyHeight = 20;
 
+inline constexpr int quarterTurn = 90;
+inline constexpr int fullTurn = 360;
+
+/// A yaw after a quarter turn to the right.
+constexpr int Turned(int yaw) { return (yaw + quarterTurn) % fullTurn; }
+
 /// Two marks closer than this stand on the same cell.
 inline constexpr float sameCellDistance = 0.5F;
 

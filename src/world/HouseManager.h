@@ -81,6 +81,9 @@ class HouseManager final : public Component {
   void GetDressBackedMashes(const Ref<Node>& root);
   void GetDressMashes(const Ref<Node>& root);
   void GetDressBackedMashesBottom(const Ref<Node>& root);
+
+ private:
+  void OpenEditor(const ElementObject& bought);
 };
 
 }  // namespace sorvane

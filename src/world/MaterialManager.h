@@ -50,6 +50,7 @@ class MaterialManager final : public Component {
   /// Ends the preview and takes the paint back.
   void CancelBuyingMaterial();
   void ClearCurrentSelectedRoom();
+  bool Previewing() const { return preview.room != nullptr; }
 
   /// The id of the paint that a room has for good, whatever is being previewed on it.
   int KeptFloorMaterial(const Room& room) const;
@@ -74,6 +75,7 @@ class MaterialManager final : public Component {
     MaterialPtr material;
     Color start;
     Color end;
+    bool over = false;
   };
 
   /// The paints that a room had before its preview began.
@@ -86,10 +88,9 @@ class MaterialManager final : public Component {
   std::vector<MaterialPtr> GetListOfMaterialsFromObject(const Ref<Node>& refToObject);
   StandIn* FindStandIn(const MaterialPtr& copy);
   void PutBack(const MaterialPtr& copy);
-  /// False once the blink is over.
-  bool AnimateBlink(Blink& blink);
+  void AnimateBlink(Blink& blink);
   void TintMaterialsRec(const Node& root, LayerMask layerNotTint);
-  void EndMaterialEditing(bool keep);
+  void EndMaterialEditing();
 
   std::vector<StandIn> standIns;
   std::vector<Blink> blinks;

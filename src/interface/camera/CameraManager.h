@@ -66,6 +66,8 @@ class CameraManager final : public Component {
   /// Toggles the top view, whatever `look` says.
   void LookFromTop(bool look);
   void LookFromTopBackBtn(bool look);
+  /// Does nothing outside the top view.
+  void LeaveTopView();
   /// One step of the turn into or out of it.
   void RotateEdit();
   void LookRoof(bool top);
@@ -80,6 +82,11 @@ class CameraManager final : public Component {
   /// Moves to the shop girl or back, as her `editHuman` says; false moves nothing.
   void LerpPosRotZoomToHuman(bool lerp);
   void FinishLearping();
+
+  /// What lies under the pointer on those layers.
+  std::optional<RayHit> PointAt(LayerMask layers) const;
+  /// Through the middle of the screen.
+  Ray CenterRay() const;
 
   /// A point on the ray through a screen point, the farther out the closer the zoom.
   Vec3 GetWorldPositionOnPlane(const Vec2& screenPoint) const;

@@ -49,6 +49,8 @@ class Floor final : public ElementObject {
   void ResetGrid() const;
 
   void Show(bool show);
+  /// A pole between two walls stands as long as either of them does.
+  void RaisePolesOfStandingWalls() const;
 };
 
 }  // namespace sorvane

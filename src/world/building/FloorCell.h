@@ -23,8 +23,9 @@ class FloorCell final : public ElementObject {
   /// Of the tile's node, not of its pattern.
   int GetCellRotation() const;
 
-  /// Its paint, no longer shared with other tiles.
-  MaterialPtr OwnPaint() const;
+  void ShowPaint(MaterialPtr paint);
+  /// Replaces its paint by a copy that no other tile shares, to be changed.
+  MaterialPtr TakeOwnPaint();
 };
 
 }  // namespace sorvane

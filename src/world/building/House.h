@@ -33,13 +33,16 @@ class House {
   /// In the roof view, the top storey.
   const FloorPtr& ReturnCurrentFloor() const;
   void ShowCurrentFloor() const;
+  /// The point at the height of the current storey's floor.
+  Vec3 OnCurrentFloor(const Vec3& point) const;
+  LayerMask CurrentGridLayer() const;
 
   void ResetCurrentGridFloor() const { ReturnCurrentFloor()->ResetGrid(); }
   /// Glides the grid's highlight to a column and row; (-1, -1) is off the grid.
   void FocusCurrentCellOnGrid(int xPosition, int yPosition) const;
   void FocusCurrentSelectedElementOnGrid(const Ref<Node>& objToFocus) const;
 
-  /// Of the current storey.
+  /// Of the current storey, without the walls of rooms that are still locked.
   std::vector<WallCellPtr> GetOuterWallCells() const;
   std::vector<WallCellPtr> GetWallCellsForCurrentFloor() const { return GetOuterWallCells(); }
   void DisableWallsWhereIsWallElements() const;

@@ -61,6 +61,9 @@ class Room final : public ElementObject {
   Vec3 ReturnNearestStickyWallCell(const Vec3& point) const;
 
  private:
+  void GiveOwnFloor(FloorCell& tile) const;
+  void HandWallsTo(Room& main);
+  void HandTilesTo(Room& main);
   FloorCellPtr TileNearestTo(const Vec3& point) const;
 };
 

@@ -34,9 +34,16 @@ class Wall final : public ElementObject {
 
   /// Activates or deactivates the nodes of the wall and its poles.
   void SetPresent(bool present) const;
+  bool IsPresent() const { return refToModel && refToModel->ActiveSelf(); }
+
+  /// Those that it still has.
+  std::vector<WallCellPtr> Poles() const;
 
   /// Whether it lies behind the shop for a camera that looks this way, and may stand.
   bool StandsFor(const Vec3& viewDirection) const;
+
+ private:
+  void ShowHidePole(const WallCellPtr& pole, bool& shown, bool show) const;
 };
 
 }  // namespace sorvane

@@ -28,6 +28,16 @@ class WallCell final : public ElementObject {
 
   /// Shows the full-height part or the low one.
   void ShowFullHeight(bool show) const;
+  /// Stands or lies low as its wall does, and so does the wall element in its place.
+  void FollowWall() const;
+
+  bool IsFree() const { return refToWallElement.expired(); }
+
+  /// The first of the cells whose spot is nearest to the point; null for no cells.
+  static WallCellPtr NearestTo(const Vec3& point, const std::vector<WallCellPtr>& cells);
+
+ private:
+  void ShowWallElement(const ElementObject& element, bool standing) const;
 };
 
 }  // namespace sorvane

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Node.h"
 #include "world/Records.h"
 
@@ -22,6 +20,7 @@ class EditElementManager final : public Component {
 
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
 
   void SetEditElementHeightPosition(float y);
   void SetScaleForEditButtons(const Vec3& scale) const;
@@ -37,12 +36,19 @@ class EditElementManager final : public Component {
   /// The record of the placed element that a node belongs to, or null.
   static ElementPtr ReturnClickedElementObj(const Ref<Node>& clickedOn);
 
+  /// Brings the buttons, the camera and the grid's highlight to an element.
+  void LookAt(const ElementObject& element);
+  /// Lets go of what has not been confirmed: an unpaid element goes, a misplaced one returns, a tile gets its old paint
+  /// back.
+  void DropSelection();
+
   // Moving the selected element.
 
   void MoveToFloorCell();
   void MoveElement(const Vec3& positionToMove);
   void MoveWallElement(const Vec3& position);
   void MoveStickyHouseElement(const Vec3& position);
+  /// Turns a wall-bound element to its wall, and offers the rotate button where it has two to choose from.
   void UpdateWallElementRotation();
   /// Tests the place, shows the result, and commits it when it is valid.
   void UpdateElementAfterMoveRotate(const ElementPtr& elementToUpdate);
@@ -54,13 +60,14 @@ class EditElementManager final : public Component {
   void RemoveBtnPressed();
   void ColorizeAllFloorCells() const;
 
-  /// Drops what has not been confirmed and closes the buttons: an unpaid element goes, a misplaced one returns, a
-  /// tile gets its old paint back.
+  /// Drops the selection and closes the buttons.
   void CancelEditing();
 
   /// Hides the delete button of the last element of a kind that the shop cannot do without.
   void DisableDeleteBtn(const ElementObject& tmpElement, bool adding) const;
 
+  /// Takes up the build of an element that was paid for at its `createdAt`.
+  void StartBuild(const ElementPtr& element, bool fromLoad);
   /// Ends an element's timed build, now or when its time has passed.
   void UpdateCreation(const ElementPtr& currentElement);
 
@@ -78,31 +85,37 @@ class EditElementManager final : public Component {
 
  private:
   bool Tapped(float maxDrift);
+  void LookAt(const Vec3& point);
   void GlideButtons();
   void PressButton();
   void EndPress();
   void MoveBtnPressing();
   Vec3 DragStep(const Vec3& from, LayerMask ground);
-  Vec3 CalculateFloorCellPos();
+  void CalculateFloorCellPos();
   void CalculateNewFloorCellPosition();
 
-  void UpdateStickyElementRotation();
+  static bool CanTurn(const ElementObject& element);
   Routine RotateHouseElement(ElementPtr element);
-  void RotateStickyElement(const ElementPtr& element);
+  /// Cuts a turn short, so that nothing is decided on a model half-way round.
+  void FinishTurn();
+  void AfterTurn(ElementObject& element);
 
   /// False when the coins did not suffice.
   bool SetHouseElement();
   bool PayFor(const ElementPtr& element);
-  void ReturnToCommittedPlace(const ElementPtr& element);
+  /// Leaves the element on a valid place; false when it never had one.
+  bool Settle(ElementObject& element);
+  void ReturnToCommittedPlace(ElementObject& element);
   void RemoveHouseElement();
-  void CloseButtons();
-  void ReturnToMenus();
+  void EndEditing();
   Routine ShowMessageOnAlert(float sec, ElementPtr currentElement);
 
+  void TurnFloorCell();
   void RemoveCurrentFloorCellMaterial();
   void SetFloorCellMaterial();
 
   Vec2 lastMousePosition;
+  RoutineHandle turn;
 };
 
 }  // namespace sorvane

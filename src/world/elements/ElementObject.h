@@ -100,6 +100,7 @@ class ElementObject : public std::enable_shared_from_this<ElementObject> {
   void InitializeElement(const Ref<Node>& root, bool sticky, bool houseElement);
   /// Finds the marks of `refToModel` anew.
   void CollectMarks();
+  void ShowMarker(bool show) const;
 
   bool IsHolder() const { return isHolderForUpperElement || isHolderForSink; }
   bool StandsOnHolders() const { return up || isSink; }
@@ -117,21 +118,43 @@ class ElementObject : public std::enable_shared_from_this<ElementObject> {
   void SetCurrentRotation(char facing);
   void SetCurrentRotation(int rotation);
 
+  /// Sets the model to `currentRotation`, and reads it in whole degrees.
+  void TurnModel() const;
+  int ModelYaw() const;
+  /// Makes the present place the one it returns to.
+  void Commit();
+
   Vec3 ReturnDirenction() const;
   /// The middle of its footprint, at height 0.
   Vec3 CalculateCenterOfModel() const;
 
   /// Swings the model round to `currentRotation`.
   Routine RotateCorutine();
+  void EndTurn();
+
+  /// Stands a wall-bound piece's visible part flush against its wall.
+  void FitAgainstWall() const;
 
   /// Follows its wall outward when a room is opened behind it.
   void MoveStickyHouseElementToSeconfWall();
+
+  // Stacking.
+
+  /// Whether this is a holder for such a thing, and has room for it.
+  bool CanCarry(const ElementObject& el) const;
+  /// Where a holder's load stands.
+  Ref<Node> Seat() const;
+  void PutOn(const ElementPtr& holder);
+  void TakeOffHolder();
 
   // Small services.
 
   /// Writes this record's takings into the ground floor's record of the same register.
   void UpdateCashRegister() const;
   void ShowRackPanel() const;
+  void WriteRackCount() const;
+  /// Has the inspector on its model keep a fresh copy.
+  void UpdateInspector() const;
   static void ChangeLayerOnElement(int layerId, const Ref<Node>& root);
   /// The record kept by the inspector on or above a node; null without one.
   static ElementPtr ReturnElement(const Ref<Node>& hitObj);
@@ -166,6 +189,8 @@ class ElementObject : public std::enable_shared_from_this<ElementObject> {
                                                            bool onlyCneterOfElement, bool stickyPosOfWC) const;
   /// Every cell at its centre: two in a corner.
   std::vector<WallCellPtr> WallCellsAtCenter() const;
+  /// The cells whose place a wall element takes where it is now.
+  std::vector<WallCellPtr> FreeWallCellsBehind() const;
 
   void ShowHideWallCells(bool show) const;
   void UpdateWallCells(const std::vector<WallCellPtr>& tmpList);
@@ -186,6 +211,9 @@ class ElementObject : public std::enable_shared_from_this<ElementObject> {
   void UseMaterialsFromWall() const;
 
  private:
+  /// The top of a cabinet, which makes way for a basin.
+  void ShowBoard(bool show) const;
+  bool IsSelfOrLoad(const ElementObject& other) const;
   std::vector<Vec3> Footprint() const;
   std::vector<Vec3> WallTestPoints(bool onlyCenter) const;
 };

@@ -34,6 +34,9 @@ class ElementObjectInspector final : public Component {
   /// Builds the template's record, once.
   void Initialize();
   void UpdateElementObject(const ElementObject& placed);
+
+ private:
+  void CopyFlagsTo(ElementObject& record) const;
 };
 
 }  // namespace sorvane

@@ -28,6 +28,9 @@ class ElementProgressBarManager final : public Component {
   void OnCreate() override;
   void OnFrame() override;
   void OnDestroy() override;
+
+ private:
+  bool built = false;
 };
 
 }  // namespace sorvane

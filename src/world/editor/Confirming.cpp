@@ -1,0 +1,228 @@
+// Ending an edit: paying for an element, putting it back, or selling it.
+
+#include <fmt/format.h>
+
+#include "core/GlobalVariables.h"
+#include "core/SC.h"
+#include "engine/base/Log.h"
+#include "interface/ParticlesManager.h"
+#include "interface/camera/CameraManager.h"
+#include "interface/lists/ScrollManger.h"
+#include "interface/menus/MenuManager.h"
+#include "simulation/customers/CustomersManager.h"
+#include "simulation/economy/ExperienceManager.h"
+#include "simulation/economy/MoneyManager.h"
+#include "simulation/people/HumanManager.h"
+#include "simulation/quests/QuestManager.h"
+#include "simulation/racks/RackManager.h"
+#include "simulation/storage/StorageManager.h"
+#include "simulation/tutorial/TutorialManager.h"
+#include "world/HouseManager.h"
+#include "world/MaterialManager.h"
+#include "world/building/House.h"
+#include "world/editor/EditElementManager.h"
+#include "world/elements/ElementProgressBarManager.h"
+
+namespace sorvane {
+namespace {
+
+using GlobalVariables::house;
+
+constexpr double refundShare = 0.5;
+
+const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
+
+void Refund(const ElementObject& element) {
+  const Ref<MoneyManager> purse = MoneyManager::Instance();
+  const int refund = RoundToInt(element.price * refundShare);
+  purse->AddMoney(refund, "SellItem", std::to_string(element.XML_ID));
+  SC::particleManager->LerpParticle(element.refToModel, SC::cameraManager->endHolderForCoins, "Coins", refund);
+
+  const Ref<RackManager>& rack = element.refToRackManager;
+  if (rack && rack->currentOrder && rack->countOfClothes > 0) {
+    purse->AddMoney(rack->ClearancePrice(), "SellAllClothesFromRack", std::to_string(rack->currentOrder->XML_ID));
+  }
+}
+
+/// How many the shop has of the element's kind, when that is a kind which it cannot do without.
+std::optional<std::ptrdiff_t> CountOfEssentialKind(const ElementObject& element) {
+  if (element.dressingRoom) return std::ssize(SC::customersManger->listOfDressingRooms);
+  if (element.mirror) return std::ssize(SC::customersManger->listOfMirrors);
+  if (element.rackForDresses) return std::ssize(SC::storageManager->listOfRacks);
+  if (element.cashRegister) return std::ssize(SC::storageManager->listOfCashRegisters);
+  if (element.isHouseElement || element.isWindow) return std::nullopt;
+  return std::ranges::count(house->ReturnCurrentFloor()->listOfWallElements, false, &ElementObject::isWindow);
+}
+
+}  // namespace
+
+void EditElementManager::OkBtnPressed() {
+  const bool rack = house->currentSelectedElement && house->currentSelectedElement->rackForDresses;
+  if (SC::houseManager->editMaterial) {
+    SetFloorCellMaterial();
+  } else if (!SetHouseElement()) {
+    SC::questManager->settingElementFromQuest = false;
+    return;
+  }
+  SC::houseManager->UpdateRotationPosition();
+  house->currentSelectedElement = nullptr;
+  Log::Info(fmt::format("SC.questManager.settingElementFromQuest {}", TrueOrFalse(SC::questManager->settingElementFromQuest)));
+  Log::Info(fmt::format("SC.humanManager.editElement  {}", TrueOrFalse(SC::humanManager->editElement)));
+  EndEditing();
+
+  if (rack && SC::tutorialManager->IsAt(TutorialState::SetRack)) {
+    SC::menuManager->OpenElementCategoryScroll(false);
+    SC::menuManager->OpenElementScroll(false);
+    SC::cameraManager->LeaveTopView();
+  }
+}
+
+bool EditElementManager::SetHouseElement() {
+  const ElementPtr element = house->currentSelectedElement;
+  if (!element) return true;
+  if (!Settle(*element)) {
+    RemoveHouseElement();
+    return true;
+  }
+  if (!element->purchased && !PayFor(element)) return false;
+  element->ShowMarker(false);
+  return true;
+}
+
+bool EditElementManager::Settle(ElementObject& element) {
+  FinishTurn();
+  if (!element.correctPostionOrRotation) {
+    const bool neverStoodValidly = !element.purchased && SamePoint(element.correctPosition, {});
+    if (neverStoodValidly) return false;
+    ReturnToCommittedPlace(element);
+  }
+  element.Commit();
+  element.UpdateInspector();
+  return true;
+}
+
+void EditElementManager::ReturnToCommittedPlace(ElementObject& element) {
+  element.SetCurrentPosition(element.correctPosition);
+  element.SetCurrentRotation(element.correctRotation);
+  element.TurnModel();
+  if (element.isHouseElement) {
+    element.onStickyWallCells = element.onCorrectStickyWallCells;
+  } else {
+    element.OccupyWallCells(element.onCorrectStickyWallCells);
+  }
+  element.correctPostionOrRotation = true;
+  element.DisablePositionForHumans();
+  SC::materialManager->GlowElementToRed(false, element);
+  LookAt(element);
+}
+
+bool EditElementManager::PayFor(const ElementPtr& element) {
+  if (!MoneyManager::Instance()->ReduceMoney(element->price, "", "")) {
+    SC::menuManager->ShowMenuOnTop(SC::menuManager->transferMoneyMenu);
+    return false;
+  }
+  element->createdAt = Clock::Now();
+  StartBuild(element, false);
+
+  ExperienceManager::Instance()->AddExperience(element->exp, element->category, std::to_string(element->XML_ID));
+  SC::particleManager->LerpParticle(element->refToModel, SC::cameraManager->endHolderForExp, "Exp", element->exp);
+  SC::questManager->FinishBuySubQuest(element->category, element->XML_ID);
+  SC::scrollManger->RefreshQuests();
+  return true;
+}
+
+void EditElementManager::StartBuild(const ElementPtr& element, bool fromLoad) {
+  element->purchased = true;
+  element->onFloor = house->ReturnCurrentFloor()->currentLevel;
+  if (const auto bar = ElementProgressBarManager::Of(*element)) {
+    bar->SetCurrentElement(*element, fromLoad);
+    UpdateCreation(element);
+  } else {
+    element->finishCreation = true;
+    SC::customersManger->SetElementToListsForCustomers(element);
+  }
+}
+
+void EditElementManager::UpdateCreation(const ElementPtr& currentElement) {
+  const double elapsed = Clock::MillisecondsSince(currentElement->createdAt) / 1000.0;
+  if (elapsed <= currentElement->numOfSecForCreation) {
+    StartRoutine(ShowMessageOnAlert(static_cast<float>(currentElement->numOfSecForCreation - elapsed), currentElement));
+  } else if (const auto bar = ElementProgressBarManager::Of(*currentElement)) {
+    bar->Destroy();
+  }
+}
+
+Routine EditElementManager::ShowMessageOnAlert(float sec, ElementPtr currentElement) {
+  co_await Seconds{sec};
+  if (!currentElement->refToModel) co_return;
+  Log::Info("COMMENT " + currentElement->refToModel->name);
+  if (const auto bar = ElementProgressBarManager::Of(*currentElement)) bar->Destroy();
+}
+
+void EditElementManager::RemoveBtnPressed() {
+  if (SC::houseManager->editMaterial) {
+    RemoveCurrentFloorCellMaterial();
+  } else {
+    RemoveHouseElement();
+  }
+  EndEditing();
+}
+
+void EditElementManager::RemoveHouseElement() {
+  turn.Stop();
+  const ElementPtr element = std::exchange(house->currentSelectedElement, nullptr);
+  if (!element) return;
+  if (element->isHouseElement) {
+    SC::customersManger->RemoveHouseElement(element);
+    house->ReturnCurrentFloor()->RemoveElement(element->id);
+  } else {
+    element->ReleaseWallCells();
+    house->ReturnCurrentFloor()->RemoveWallElement(element->id);
+  }
+  SC::storageManager->RemoveElement(element);
+  if (element->isHouseElement && element->purchased) Refund(*element);
+}
+
+void EditElementManager::DropSelection() {
+  RemoveCurrentFloorCellMaterial();
+  const ElementPtr element = house->currentSelectedElement;
+  if (!element) return;
+  if (element->purchased) {
+    Settle(*element);
+    element->ShowMarker(false);
+    house->currentSelectedElement = nullptr;
+  } else {
+    RemoveHouseElement();
+  }
+}
+
+void EditElementManager::CancelEditing() {
+  DropSelection();
+  EndEditing();
+}
+
+void EditElementManager::EndEditing() {
+  MenuManager& menus = *SC::menuManager;
+  house->FocusCurrentCellOnGrid(-1, -1);
+  house->ResetCurrentGridFloor();
+  SC::houseManager->ShowGrid(false);
+  SC::houseManager->EditElement(false);
+  menus.ShowEditElementBtns(false);
+
+  const bool fromQuest = std::exchange(SC::questManager->settingElementFromQuest, false);
+  const bool fromLongPress = std::exchange(SC::humanManager->editElement, false);
+  if (fromQuest || fromLongPress) {
+    SC::materialManager->TintBackMaterials();
+    menus.ShowAllButtonsInIngameMenu(true);
+    SC::cameraManager->LeaveTopView();
+  } else {
+    menus.ShowPreviousScroll();
+  }
+}
+
+void EditElementManager::DisableDeleteBtn(const ElementObject& tmpElement, bool adding) const {
+  const auto count = CountOfEssentialKind(tmpElement);
+  SC::menuManager->ShowEditElementDeleteBtn(!count || *count + (adding ? 1 : 0) >= 2);
+}
+
+}  // namespace sorvane
