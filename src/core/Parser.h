@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/ClothesOrder.h"
 #include "core/records/HouseMaterial.h"
 #include "engine/base/Math.h"
 #include "engine/platform/Files.h"
@@ -43,8 +42,7 @@ bool SaveClothOrders();
 
 // The player's files, or the starting ones.
 
-/// Answers the designs that were finished while the game was closed.
-std::vector<ClothesOrderPtr> ParseHouseDesign();
+void ParseHouseDesign();
 void ParseActiveQuests();
 
 // Helpers.

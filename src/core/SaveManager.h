@@ -32,7 +32,8 @@ class SaveManager final : public Component {
   static XmlElement ParseHouseElement(const ElementObject& el);
   static XmlElement ParseWallElement(const ElementObject& el);
 
-  /// Set once everything is loaded, so that half a shop is never written over a whole one.
+  /// Set once a shop is wholly loaded. Until then, and in the authoring scenes, nothing is saved: half a shop must
+  /// never replace a whole one.
   bool loaded = false;
 
   void OnFocus(bool focused) override;

@@ -104,6 +104,7 @@ class CameraManager final : public Component {
   void FillRegistry() const;
   void CalculateCoinsHolderPosition() const;
   void SteerByGestures();
+  void AimAtHolder() const;
   void ApplyZoomRule();
   /// 0 at the widest view, 1 at the closest.
   float Closeness() const;
@@ -112,11 +113,16 @@ class CameraManager final : public Component {
 
   void PitchZoom();
   void Rotate();
+  void FollowTwist(const std::array<Vec2, 2>& fingers);
   void Move();
+  /// Whether the pointer has moved far enough for a step.
+  bool FollowDrag();
+  void StopPan();
   Ray PanRay(float factor) const;
 
   Routine LerpMainCameraToStartPos();
   void SetStartPositionOfCameraHolder() const;
+  Routine Fly(Vec3 from, Vec3 to, void (Node::*set)(const Vec3&));
   Routine LerpToStartPos();
   Routine LeroToStartRot();
 
@@ -130,6 +136,7 @@ class CameraManager final : public Component {
 
   Routine FindElementToDisable();
   void HideWhatBlocksTheView();
+  void Hide(const RayHit& blocker);
   void FindAllEnabledMeshRenderers(const Ref<Node>& root);
   void RestoreHidden();
 

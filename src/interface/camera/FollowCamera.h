@@ -7,7 +7,7 @@ namespace sorvane {
 /// Keeps a sign's +z pointing at the shop's camera.
 class FollowCamera final : public Component {
  public:
-  void OnFrame() override;
+  void OnLateFrame() override;
 };
 
 }  // namespace sorvane
