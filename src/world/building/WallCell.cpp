@@ -1,5 +1,7 @@
 #include "world/building/WallCell.h"
 
+#include <algorithm>
+
 #include "world/Grid.h"
 #include "world/building/Wall.h"
 
