@@ -63,7 +63,7 @@ void EditElementManager::OnFrame() {
     if (SC::houseManager->editElement && !findingHouseElement) MoveToFloorCell();
   }
   GlideButtons();
-  if (Input::GetMouseButtonDown(0) && ButtonsOpen() && !UiEvents::PointerOverInterface()) PressButton();
+  if (Input::GetMouseButtonDown(0) && ButtonsOpen()) PressButton();
   if (Input::GetMouseButton(0) && movePressed) MoveBtnPressing();
 }
 
@@ -81,7 +81,8 @@ void EditElementManager::GlideButtons() {
 
 void EditElementManager::PressButton() {
   const auto hit = SC::cameraManager->PointAt(GlobalVariables::layerEditElementsBtns);
-  if (!hit) return;
+  const Ref<Node> onTop = UiEvents::NodeAt(Input::mousePosition);
+  if (!hit || (onTop && !onTop->IsInside(*editElementButtons))) return;
   GlobalVariables::clickedOnGUI = true;
   const std::string& name = hit->node->name;
   movePressed = name == "Move";

@@ -134,7 +134,7 @@ void ElementObject::EndTurn() {
 }
 
 bool ElementObject::CanCarry(const ElementObject& el) const {
-  const bool suits = el.isSink ? isHolderForSink : el.up && isHolderForUpperElement;
+  const bool suits = el.isSink ? isHolderForSink : el.up && isHolderForUpperElement && !isHolderForSink;
   return suits && purchased && (!refToUpperElement || refToUpperElement->id == el.id) && Seat();
 }
 
