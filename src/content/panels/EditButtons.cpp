@@ -59,7 +59,8 @@ void BuildEditButtons(MenuManager& menus) {
 
   const Widget ring = Widgets::Group(canvas->node, "Ring");
   ring->Add<CanvasGroup>();
-  Widgets::Picture(ring, "Halo", Widgets::SpriteNamed("Shop/EditRing")).Around(Anchor::center, {}, Vec2{ringRadius * 2.2F});
+  Widgets::Picture(ring, "Halo", Widgets::SpriteNamed("Shop/EditRing"))
+      .Around(Anchor::center, {}, Vec2{ringRadius * 2.2F});
   menus.editElementRotateBtn = AddButton(ring, "Rotate", "Rotate", Tone::Sky, 0);
   menus.editElementColorAllBtn = AddButton(ring, "ColorAll", "Paint", Tone::Cream, 45);
   AddButton(ring, "Ok", "Check", Tone::Mint, 90);

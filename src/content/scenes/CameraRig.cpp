@@ -43,7 +43,9 @@ void AddCloud(const Ref<Node>& canvas, const Cloud& cloud, AnimationClip& partin
   const std::string name = "Cloud" + std::to_string(canvas->ChildCount());
   Widgets::Picture(canvas, name, Widgets::SpriteNamed("Shop/Cloud"))
       .Around(Anchor::center, cloud.at, {cloud.width, cloud.width * cloudShape});
-  parting.AnchoredPosition(name, {{0, cloud.at}, {cloud.seconds, cloud.at * 2.2F + Normalized(cloud.at) * 420.0F, Ease::In}})
+  parting
+      .AnchoredPosition(name,
+                        {{0, cloud.at}, {cloud.seconds, cloud.at * 2.2F + Normalized(cloud.at) * 420.0F, Ease::In}})
       .UniformScale(name, {{0, 1}, {cloud.seconds, 1.9F, Ease::In}})
       .Opacity(name, {{cloud.seconds * 0.55F, 1}, {cloud.seconds, 0}});
 }

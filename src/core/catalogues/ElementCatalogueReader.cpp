@@ -70,7 +70,8 @@ void AddFloorCategory(const XmlElement& xml) {
   OrderedMap<int, ElementPtr>& byId = dicOfDicOfHouseElements[category];
   for (const ElementPtr& element : dicOfListOfHouseElements.At(category)) {
     if (byId.Add(element->XML_ID, element)) continue;
-    Log::Info(fmt::format("---------------------------------------------------Problematican kljuc je: {}", element->XML_ID));
+    Log::Info(
+        fmt::format("---------------------------------------------------Problematican kljuc je: {}", element->XML_ID));
     Log::Error(fmt::format("The category \"{}\" has the id {} twice", category, element->XML_ID));
   }
 }

@@ -21,7 +21,8 @@ std::pair<int, int> ParseRange(const XmlElement& xml, std::string_view attribute
   const std::vector<std::string> ends = Split(xml.String(attribute), '_');
   const auto end = [&](std::size_t index) {
     const int amount = index < ends.size() ? ParseInt(ends[index]).value_or(-1) : -1;
-    if (amount < 0 || amount > XmlFields::largest) xml.Fail(fmt::format("\"{}\" is not a range like 50_120", attribute));
+    if (amount < 0 || amount > XmlFields::largest)
+      xml.Fail(fmt::format("\"{}\" is not a range like 50_120", attribute));
     return amount;
   };
   return {end(0), end(1)};

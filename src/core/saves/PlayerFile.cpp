@@ -34,7 +34,9 @@ bool TryToRead(const Path& file, const ShippedFile::Reader& read) {
 
 PlayerFile PlayerFile::Shop() { return PlayerFile(Scene::ActiveName()); }
 
-Path PlayerFile::File(bool amongResources) const { return Parser::GetDataPath(amongResources) / folder / (name + ".xml"); }
+Path PlayerFile::File(bool amongResources) const {
+  return Parser::GetDataPath(amongResources) / folder / (name + ".xml");
+}
 
 void PlayerFile::Read(const ShippedFile::Reader& read) {
   for (const Path& file : {File(false), Files::PreviousOf(File(false))}) {

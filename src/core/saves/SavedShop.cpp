@@ -27,7 +27,9 @@ auto Each(const XmlElement* parent, std::string_view name, Read read) {
   return all;
 }
 
-float Coordinate(const XmlElement& xml, std::string_view axis) { return XmlFields::FloatIn(xml, axis, -farthest, farthest); }
+float Coordinate(const XmlElement& xml, std::string_view axis) {
+  return XmlFields::FloatIn(xml, axis, -farthest, farthest);
+}
 
 std::optional<Moment> OptionalDate(const XmlElement& xml, std::string_view attribute) {
   if (xml.Optional(attribute).value_or("").empty()) return std::nullopt;
@@ -108,7 +110,8 @@ SavedShop SavedShop::Read(const XmlElement& root) {
       .saved = XmlFields::Date(root, "saved"),
       .girlPosition = {Coordinate(at, "X"), Coordinate(at, "Y"), Coordinate(at, "Z")},
       .girlRotation = XmlFields::FloatIn(girl, "RotY", -360, 360),
-      .girlClothes = Each(&girl.Child("Clothes"), "Cloth", [](const XmlElement& xml) { return ReadKind(xml, "xmlId"); }),
+      .girlClothes =
+          Each(&girl.Child("Clothes"), "Cloth", [](const XmlElement& xml) { return ReadKind(xml, "xmlId"); }),
       .numOfUnlockedSlots = storage.Has("numOfUnlockedSlots") ? IntIn(storage, "numOfUnlockedSlots", 0, mostSlots) : 0,
       .designs = Each(&storage.Child("Learning"), "OrderedCloth", ReadDesign),
       .orders = Each(storage.Find("Ordered"), "OrderedCloth", ReadOrder),

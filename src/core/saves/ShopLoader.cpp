@@ -94,7 +94,8 @@ void ShopLoader::LoadMainRoom(const SavedShop::MainRoom& saved, Floor& storey) {
   for (const WallPtr& wall : room.listOuterWalls) wall->SetPresent(true);
   const int roomsForSale = storey.currentLevel == 0 ? static_cast<int>(storey.listOfRooms.size()) - 1 : 0;
   if (saved.roomsUnlocked > roomsForSale) file.ReportSkipped(fmt::format("room {}", saved.roomsUnlocked + 1));
-  for (int index = 1; index <= std::min(saved.roomsUnlocked, roomsForSale); ++index) storey.listOfRooms[index]->Unlock();
+  for (int index = 1; index <= std::min(saved.roomsUnlocked, roomsForSale); ++index)
+    storey.listOfRooms[index]->Unlock();
 
   room.PaintWholeFloor(Paint(saved.floorMat, GlobalVariables::listOfFloorMaterials), saved.floorRotation);
   for (const SavedShop::Tile& painted : saved.tiles) {

@@ -96,7 +96,8 @@ Vec3 CameraManager::GetWorldPositionOnPlane(const Vec2& screenPoint) const {
 }
 
 void CameraManager::CalculateCoinsHolderPosition() const {
-  for (const auto& [counter, end] : {std::pair(coinsHolder, endHolderForCoins), std::pair(expHolder, endHolderForExp)}) {
+  for (const auto& [counter, end] :
+       {std::pair(coinsHolder, endHolderForCoins), std::pair(expHolder, endHolderForExp)}) {
     if (!counter || !end) continue;
     const Vec3 onScreen = canvasCamera ? canvasCamera->WorldToScreen(counter->Position()) : counter->Position();
     end->SetPosition(GetWorldPositionOnPlane(onScreen));
@@ -152,7 +153,8 @@ void CameraManager::RotateEdit() {
   const Vec3 target = lookFromTop ? topViewAngles : rotationBeforeEdit;
   const Vec3 way = ShortestTurn(cameraHolder->LocalEuler(), target);
   finishFocus = length(way) <= turnTolerance;
-  cameraHolder->SetLocalEuler(finishFocus ? target : target - way * (1 - Clamp01(tmpTimeLookFromTop / durationLookFromTop)));
+  cameraHolder->SetLocalEuler(finishFocus ? target
+                                          : target - way * (1 - Clamp01(tmpTimeLookFromTop / durationLookFromTop)));
 
   if (lookFromTop) {
     SC::houseManager->DisableOuterWalls(true);

@@ -54,8 +54,8 @@ void CameraManager::LerpPosRotZoomToHuman(bool lerp) {
   SC::humanManager->learping = true;
   finishedMoves.fill(false);
   for (const RoutineHandle& move : moves) move.Stop();
-  moves = {StartRoutine(LerpPosToHumanCorutine()), StartRoutine(LerpZoomToHuman()), StartRoutine(LerpCameraPosToHuman()),
-           StartRoutine(LerpLookAtToHumanCorutine())};
+  moves = {StartRoutine(LerpPosToHumanCorutine()), StartRoutine(LerpZoomToHuman()),
+           StartRoutine(LerpCameraPosToHuman()), StartRoutine(LerpLookAtToHumanCorutine())};
 }
 
 Routine CameraManager::LerpPosToHumanCorutine() {

@@ -23,7 +23,8 @@ MaterialPtr FloorCell::TakeOwnPaint() {
 void FloorCell::ShowPaint(MaterialPtr paint) {
   currentMaterial = std::move(paint);
   for (const Ref<Node>& tile : {refToModel, refToModel->Child(0)}) {
-    if (const auto renderer = tile ? tile->Get<Renderer>() : nullptr) renderer->materials.at(paintSlot) = currentMaterial;
+    if (const auto renderer = tile ? tile->Get<Renderer>() : nullptr)
+      renderer->materials.at(paintSlot) = currentMaterial;
   }
 }
 

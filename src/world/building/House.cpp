@@ -92,7 +92,9 @@ void House::FocusCurrentCellOnGrid(int xPosition, int yPosition) const {
 
 void House::FocusCurrentSelectedElementOnGrid(const Ref<Node>& objToFocus) const {
   const auto tiles = static_cast<int>(ReturnCurrentFloor()->GridMaterial()->GetFloat("_Tile"));
-  const auto cellsBack = [](float coordinate) { return static_cast<int>(coordinate) / -static_cast<int>(Grid::cellSize); };
+  const auto cellsBack = [](float coordinate) {
+    return static_cast<int>(coordinate) / -static_cast<int>(Grid::cellSize);
+  };
   const Vec3 position = objToFocus->Position();
   FocusCurrentCellOnGrid(tiles + cellsBack(position.x), tiles + cellsBack(position.z) + 1);
 }

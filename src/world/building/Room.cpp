@@ -113,8 +113,9 @@ FloorCellPtr Room::ReturnFloorCell(const Vec3& point) const {
 }
 
 FloorCellPtr Room::TileNearestTo(const Vec3& point) const {
-  const auto nearest = std::ranges::min_element(
-      listOfFloorCellsForRoom, {}, [&](const FloorCellPtr& tile) { return distance(tile->refToModel->Position(), point); });
+  const auto nearest = std::ranges::min_element(listOfFloorCellsForRoom, {}, [&](const FloorCellPtr& tile) {
+    return distance(tile->refToModel->Position(), point);
+  });
   return nearest == listOfFloorCellsForRoom.end() ? nullptr : *nearest;
 }
 

@@ -66,7 +66,8 @@ void EditElementManager::OkBtnPressed() {
   }
   SC::houseManager->UpdateRotationPosition();
   house->currentSelectedElement = nullptr;
-  Log::Info(fmt::format("SC.questManager.settingElementFromQuest {}", TrueOrFalse(SC::questManager->settingElementFromQuest)));
+  Log::Info(fmt::format("SC.questManager.settingElementFromQuest {}",
+                        TrueOrFalse(SC::questManager->settingElementFromQuest)));
   Log::Info(fmt::format("SC.humanManager.editElement  {}", TrueOrFalse(SC::humanManager->editElement)));
   EndEditing();
 

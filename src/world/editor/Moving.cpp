@@ -46,7 +46,8 @@ void FitIntoCorner(ElementObject& element) {
 void FaceTheWall(ElementObject& element) {
   const std::vector<WallCellPtr> cells = element.WallCellsAtCenter();
   if (cells.empty()) return;
-  const WallCellPtr own = FirstWhere(cells, [&](const WallCellPtr& cell) { return cell->direction == element.direction; });
+  const WallCellPtr own =
+      FirstWhere(cells, [&](const WallCellPtr& cell) { return cell->direction == element.direction; });
   element.SetCurrentRotation((own ? own : cells.front())->direction);
   if (element.coverMoreThanOneSpace) FitIntoCorner(element);
 }

@@ -39,7 +39,8 @@ RoomPtr RoomUnderPointer() {
 void EditElementManager::FindFloorCell(bool findImidiate) {
   if (!findImidiate && !Input::GetMouseButtonUp(0)) return;
   const auto hit = Physics::Raycast(SC::cameraManager->CenterRay(), GlobalVariables::layerFloorCell);
-  const FloorCellPtr tile = hit ? house->mainRoom->ReturnFloorCell(hit->node) : house->mainRoom->ReturnNearestFloorCell();
+  const FloorCellPtr tile =
+      hit ? house->mainRoom->ReturnFloorCell(hit->node) : house->mainRoom->ReturnNearestFloorCell();
   if (!tile) return;
 
   if (const FloorCellPtr painted = house->currentSelectedFloorCell) {

@@ -78,7 +78,8 @@ bool ElementObject::IsCollidingWithWalls() const {
   const std::vector<Vec3> footprint = Footprint();
   const auto covered = [&](const Vec3& side) {
     const Vec3 onStorey = GlobalVariables::house->OnCurrentFloor(side);
-    return std::ranges::any_of(footprint, [&](const Vec3& own) { return distance(own, onStorey) < besideWallDistance; });
+    return std::ranges::any_of(footprint,
+                               [&](const Vec3& own) { return distance(own, onStorey) < besideWallDistance; });
   };
   return std::ranges::any_of(GlobalVariables::house->GetOuterWallCells(), [&](const WallCellPtr& cell) {
     return std::ranges::count_if(cell->spacesForIntersecionWithEl, covered) >= 2;

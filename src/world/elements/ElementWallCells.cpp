@@ -84,7 +84,8 @@ std::vector<WallCellPtr> ElementObject::FindWallCellsWhereIsWallElement(bool sam
   const auto under = [&](const Vec3& candidate) { return AnyOnCell(points, candidate); };
   std::vector<WallCellPtr> cells = GlobalVariables::house->GetOuterWallCells();
   std::erase_if(cells, [&](const WallCellPtr& cell) {
-    const bool touches = under(cell->currentPosition) || (stickyPosOfWC && std::ranges::any_of(cell->stickySpaces, under));
+    const bool touches =
+        under(cell->currentPosition) || (stickyPosOfWC && std::ranges::any_of(cell->stickySpaces, under));
     const bool suits = !sameDirections || (cell->direction == direction && (!isWallCellEmpty || cell->IsFree()));
     return !touches || !suits;
   });

@@ -27,8 +27,9 @@ void DoorManager::OnDirectionEnter(const Collider& other, const std::string& dir
 }
 
 void DoorManager::OnDirectionExit(const Collider& other, const std::string& direction) {
-  const auto left = std::erase_if(
-      visits, [&](const Visit& visit) { return !visit.human || (visit.human == other.node && visit.direction == direction); });
+  const auto left = std::erase_if(visits, [&](const Visit& visit) {
+    return !visit.human || (visit.human == other.node && visit.direction == direction);
+  });
   if (left == 0) return;
   if (visits.empty()) Swing(false);
   Log::Info("namesOfHumans EXIT " + std::to_string(visits.size()));
