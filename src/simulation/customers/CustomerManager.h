@@ -1,12 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/Material.h"
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
+#include "simulation/people/StandingSpots.h"
+#include "simulation/racks/DressParts.h"
+#include "world/Records.h"
 
 namespace sorvane {
 
@@ -59,7 +62,7 @@ class CustomerManager final : public Component {
   float remainingDistance = 0;  ///< What her queue orders customers by.
 
   /// The piece she carries and the rack it came from. She has both or neither.
-  OrderPtr buyFromOrder;
+  ClothesOrderPtr buyFromOrder;
   ElementPtr elemtToBuyFrom;
   bool clothesOnCustomer = false;
   bool loockedOnMirror = false;
@@ -68,8 +71,8 @@ class CustomerManager final : public Component {
 
   HairType hair = HairType::Ponytail;
   std::vector<Ref<Node>> hairObjects;
-  DressPartMap dressParts;
-  OrderPtr defaultClothes;
+  DressPartNodes dressParts;
+  ClothesOrderPtr defaultClothes;
 
   /// Draws her looks and her plan, and sets her walking.
   void CreateCustomer();
@@ -95,7 +98,7 @@ class CustomerManager final : public Component {
 
   // Standing spots and queues.
 
-  bool FindNearestPositionForElement(const ElementPtr& element);
+  bool FindNearestPositionForElement(ElementPtr element);
   void EnableRefToHumanPos(bool enable);
   void SetRefToHumanPos(const Ref<Node>& refToPos, int idOfCurrentPos);
   void UpdateRemainingDistance();
@@ -106,7 +109,7 @@ class CustomerManager final : public Component {
 
   void FinishPicking();
 
-  void SetClothOrderToParts(const DressPartMap& dicOfParts, const OrderPtr& order);
+  void SetClothOrderToParts(const DressPartNodes& dicOfParts, const ClothesOrderPtr& order);
   /// Shows and reports a `Need`, at most one every two seconds.
   void ShowNeeds(std::string_view what);
   void ShowEmoji(bool happy);
@@ -116,22 +119,28 @@ class CustomerManager final : public Component {
   static void InstantiateMaterialsRec(const Ref<Node>& root, const MaterialPtr& mat);
 
  private:
+  /// False, with a complaint, when there is none.
+  bool PlanOneOf(const std::vector<ElementPtr>& elements, std::string_view need);
+  /// She takes the piece back, by way of a dressing room if she wears it.
+  void GiveUpPlan();
+
+  float Distance() const;
   void Walk();
   void FollowTarget();
   bool HasArrived() const;
-  bool MustPark(bool foundSpot) const;
+  bool MustPark() const;
   bool HoldsBack() const;
   void Park();
   void WaitForTurn();
   void Unpark();
+  void KeepPlaceInLine();
   void Arrive();
+  void Settle();
   void JoinQueue();
   void GiveUpOnTarget();
-  void LeaveShop();
-  bool IsFreeSpot(const Ref<Node>& spot) const;
+  static Ref<Node> LastFreeSpot(const ElementObject& element);
   void ReleaseSpot();
   void HeadFor(const Vec3& point);
-  void PlanOneOf(const std::vector<ElementPtr>& elements);
 
   void FinishLooking();
   Routine BeServed(float seconds);
@@ -140,17 +149,19 @@ class CustomerManager final : public Component {
   Routine TakePiece(Ref<RackManager> rack);
   Routine GivePieceBack();
   Routine WaitForPicking();
+  bool CanGivePieceBack() const;
   void DropPiece();
+  void EmptyHands();
 
   void FinishedWithCashRegister();
   void FinishWithMirror();
   void FinishedWithDressingRoom();
   void GoToCashRegister();
   void GoToMirror();
-  void TakeBag();
+  void TakeBag(const ClothesOrder& order);
   void ChangeBack();
 
-  void DrawColors();
+  void DrawColorsAndClothes();
   void InitializeSkin();
   void CreateHair();
   void CreatePonytail();
@@ -167,10 +178,10 @@ class CustomerManager final : public Component {
   Ref<Animator> needsAnimator;
 
   RoutineHandle visit;
+  StandingSpots::Occupancy standingOn;
   int buyOnItem = -1;  ///< Counts down to the rack where she takes her piece.
   bool finishPicking = false;
   bool enableNeedsToShow = true;
-  bool hidesSpot = false;
   bool wasParked = false;
   float waited = 0;  ///< Seconds spent waiting for her present target.
 

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
+#include "world/Records.h"
 
 namespace sorvane {
 
@@ -56,7 +58,7 @@ class CustomersManager final : public Component {
   /// Her place among those parked at the element, or -1.
   int IndexOfCustomerThatWait(const Ref<CustomerManager>& cutomer, const ElementPtr& el) const;
   bool IsCustomerHasRefToHumanPos(const Ref<Node>& tmpRefToHumanPos) const;
-  bool IsCustomerHaveClothes(const OrderPtr& order, const Ref<CustomerManager>& exceptCustomer) const;
+  bool IsCustomerHaveClothes(const ClothesOrderPtr& order, const Ref<CustomerManager>& exceptCustomer) const;
 
   /// Counts one complaint, a `Need`.
   void ShowMessage(std::string_view typeOfMessage);

@@ -7,7 +7,7 @@
 
 namespace sorvane {
 
-struct MyEventArgs;
+class MyEventArgs;
 
 /// Tells the new value, and the kind of change.
 using ValueChanged = Event<int, const MyEventArgs&>;

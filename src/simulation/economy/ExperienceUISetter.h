@@ -8,7 +8,7 @@ namespace sorvane {
 
 class Image;
 class Text;
-struct MyEventArgs;
+class MyEventArgs;
 
 /// The experience bar. It shows the changes one after another; at a level-up it fills, empties and shows the new level.
 /// It starts after the level table is loaded.
@@ -25,7 +25,7 @@ class ExperienceUISetter final : public Component {
 
   void OnStart() override;
   void OnFrame() override;
-  void OnDisable() override { addingExp = false; }
+  void OnEnable() override;
   void Test();
 
  private:
@@ -36,7 +36,7 @@ class ExperienceUISetter final : public Component {
 
   std::deque<int> listOfExpToAdd;
   bool addingExp = false;
-  int shownLevel = 0;
+  bool started = false;
 };
 
 }  // namespace sorvane

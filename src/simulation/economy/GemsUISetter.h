@@ -5,7 +5,7 @@
 namespace sorvane {
 
 class Text;
-struct MyEventArgs;
+class MyEventArgs;
 
 /// The gem counter.
 class GemsUISetter final : public Component {
@@ -14,6 +14,7 @@ class GemsUISetter final : public Component {
   float duration = 1;  ///< Seconds that a count takes.
 
   void OnStart() override;
+  void OnEnable() override;
   void Test();
 
  private:

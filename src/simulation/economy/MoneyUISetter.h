@@ -5,7 +5,7 @@
 namespace sorvane {
 
 class Text;
-struct MyEventArgs;
+class MyEventArgs;
 
 /// The coin counter. Its node has a child "value" with the text, and an animator with the trigger "NoMoney".
 class MoneyUISetter final : public Component {
@@ -13,6 +13,8 @@ class MoneyUISetter final : public Component {
   float duration = 1;  ///< Seconds that a count takes.
 
   void OnStart() override;
+  /// A count is cut short when the counter is hidden, so it comes back up to date.
+  void OnEnable() override;
   void Test();
 
  private:

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
+#include "simulation/people/StandingSpots.h"
+#include "simulation/racks/DressParts.h"
+#include "world/Records.h"
 
 namespace sorvane {
 
 class HumanMoveManager;
 class NavAgent;
-class Wall;
 
 /// The shop girl, and the player's taps on the shop. She walks where the player taps, carries orders from a cash
 /// register to their racks, tries on clothes, and drifts back to a register when there is nothing to do.
@@ -31,7 +32,7 @@ class HumanManager final : public Component {
     Ref<Node> face;
     Ref<Node> shoes;
 
-    DressPartMap DressParts() const;
+    DressPartNodes DressParts() const;
   };
 
   Ref<NavAgent> human;
@@ -66,18 +67,18 @@ class HumanManager final : public Component {
   bool slow = false;  ///< A door is open.
 
   /// What she wears, at most one order for each category.
-  std::vector<OrderPtr> listOfUsedClothes;
-  OrderPtr currentClothes;
+  std::vector<ClothesOrderPtr> listOfUsedClothes;
+  ClothesOrderPtr currentClothes;
 
   void OnStart() override;
   void OnFrame() override;
 
   /// Queues a trip that fetches the order at a cash register and hangs it on the rack.
-  void SetOrderEndElement(const OrderPtr& order, const ElementPtr& element);
+  void SetOrderEndElement(const ClothesOrderPtr& order, const ElementPtr& element);
   /// The order that has left storage and is not yet on its rack.
-  const OrderPtr& CarriedOrder() const { return carriedOrder; }
+  const ClothesOrderPtr& CarriedOrder() const { return carriedOrder; }
 
-  void TryClothes(const OrderPtr& order);
+  void TryClothes(const ClothesOrderPtr& order);
 
   void ClickedOnEditHumanBtn();
   /// Switches between the dress-up camera and the shop's.
@@ -97,7 +98,7 @@ class HumanManager final : public Component {
  private:
   /// An order, and the two stops of its way.
   struct Trip {
-    OrderPtr order;
+    ClothesOrderPtr order;
     ElementPtr cashRegister;
     ElementPtr rack;
   };
@@ -106,15 +107,18 @@ class HumanManager final : public Component {
   void ReadPointer();
   void LongPress();
   void FillRing();
-  void CloseRing() const;
+  void CloseRing();
   Routine EditElement(ElementPtr element);
   void Tap();
   bool FindElementToMoveHumanToward();
   void TapElement(const ElementPtr& element);
+  void TapFloor();
 
   void WalkFreely();
   void ReturnWhenIdle();
   void FindNearestPositionForElement(const ElementPtr& element);
+  /// To her standing spot, or without one to the element itself.
+  void HeadFor(const ElementObject& element, const Ref<Node>& sight);
   bool HasArrived(float within) const;
   void StepOn();
   void Stop();
@@ -126,7 +130,6 @@ class HumanManager final : public Component {
   void AbandonTrip();
   void WalkOnTrip();
   Routine FinishLooking();
-  void FetchOrder();
   void HangOrder();
   void FinishSettingOrder();
 
@@ -135,10 +138,11 @@ class HumanManager final : public Component {
 
   Ref<Node> target;  ///< The marker on the floor where she is going.
   Ref<Node> refToPosForHuman;
-  bool hidesSpot = false;
+  StandingSpots::Occupancy standingOn;
 
   std::deque<Trip> trips;
-  OrderPtr carriedOrder;
+  ClothesOrderPtr carriedOrder;
+  RoutineHandle arrival;
 
   float currentTime = 0;  ///< Times a press, and a trip.
   Vec2 mousePosition;     ///< At the last press.
@@ -149,10 +153,10 @@ class HumanManager final : public Component {
 
   Vec3 lastPosition;
   float currentStanding = 0;
-  bool changedWaiting = false;
+  bool changedWaiting = false;  ///< She has just hung an order, and does not linger.
 
   MaterialPtr originalSkin;
-  OrderedMap<int, std::shared_ptr<Wall>> wallsThatCoverHuman;
+  OrderedMap<int, WallPtr> wallsThatCoverHuman;
 };
 
 }  // namespace sorvane

@@ -34,6 +34,7 @@ class HumanMoveManager final : public Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnRootMotion() override;
   void OnInverseKinematics() override;
   void OnAnimationEvent(std::string_view name) override;
@@ -45,7 +46,7 @@ class HumanMoveManager final : public Component {
 
   /// What to face at the next stop: the point in front of the object or, "while wait", the object itself.
   void LookAtObject(const Ref<Node>& lookAt, bool turnHead);
-  void LookAtObjectWhileWait(const Ref<Node>& lookAt, bool turnHead);
+  void LookAtObjectWhileWait(const Ref<Node>& lookAt, bool turnHead) { LookAtObject(lookAt, turnHead); }
   void CreateRotation();
   void CreateRotationWhileWait();
 
@@ -73,7 +74,6 @@ class HumanMoveManager final : public Component {
   Ref<Animator> animator;
   Ref<Body> rigidbody;
   Ref<Node> lookAtGameObj;
-  Vec3 lookAtPos;
   Quat toRatation = noRotation;
   float grabingBox = 0;
   bool rotateHead = false;

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
 #include "simulation/quests/Quest.h"
 
 namespace sorvane {
@@ -57,7 +58,7 @@ class QuestManager final : public Component {
   void FinishLearnSubQuest(const std::string& category, int idOfEl);
   void FinishTrySubQuest(const std::string& category, int idOfEl) { FinishSubQuest(idOfEl, category, QuestType::Try); }
   /// Counts one sold piece.
-  void SellCloth(const OrderPtr& order, bool refreshScrolls);
+  void SellCloth(const ClothesOrderPtr& order, bool refreshScrolls);
 
   /// Whether a task about that item is still open.
   bool HasFinishSubQuest(const std::string& category, int idOfEl, QuestType type) const;

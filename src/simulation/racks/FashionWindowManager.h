@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/render/Material.h"
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
+#include "simulation/racks/DressParts.h"
 
 namespace sorvane {
 
@@ -19,23 +21,23 @@ class FashionWindowManager final : public Component {
   /// Dresses every mannequin that wears nothing.
   void UpdateManaquins();
   /// A mannequin that wears an order keeps it.
-  void SetOrder(const OrderPtr& order, const std::string& nameOfManequin);
+  void SetOrder(const ClothesOrderPtr& order, const std::string& nameOfManequin);
 
   /// Takes the order off the mannequins that wear it, and dresses them again.
-  void RemoveOrder(const OrderPtr& order);
-  void RemoveOrder(const std::string& nameOfManequine, const OrderPtr& order);
+  void RemoveOrder(const ClothesOrderPtr& order);
+  void RemoveOrder(const std::string& nameOfManequine, const ClothesOrderPtr& order);
 
  private:
   struct Mannequin {
     Ref<Node> stand;
     Ref<Node> dressed;
-    OrderPtr order;
-    DressPartMap parts;
+    ClothesOrderPtr order;
+    DressPartNodes parts;
 
     void ShowDressed(bool show) const;
   };
 
-  static DressPartMap GetDressParts(const Mannequin& mannequin);
+  static DressPartNodes GetDressParts(const Mannequin& mannequin);
   Routine WaitToFinishSelling();
 
   OrderedMap<std::string, Mannequin> mannequins;

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
 
 namespace sorvane {
 
@@ -10,7 +11,7 @@ namespace sorvane {
 /// hangers), "PanelHolder" and "SellClothes".
 class RackManager final : public Component {
  public:
-  OrderPtr currentOrder;  ///< The rack's own copy.
+  ClothesOrderPtr currentOrder;  ///< The rack's own copy.
   int countOfClothes = 0;
   bool emptyRack = true;
 
@@ -24,7 +25,7 @@ class RackManager final : public Component {
   bool Accepts(const ClothesOrder& order) const;
 
   /// A rack that holds an order keeps it, and only its count grows.
-  void SetOrderToRack(const OrderPtr& order, int numOfClothesToSet);
+  void SetOrderToRack(const ClothesOrderPtr& order, int numOfClothesToSet);
   /// Whether there was a piece to take.
   bool RemoveCloth();
 
@@ -36,7 +37,7 @@ class RackManager final : public Component {
   void SellAllClothes();
   void SellSallClothesFromThisRack();
 
-  static void RemoveOrderFromShowWindows(const OrderPtr& order);
+  static void RemoveOrderFromShowWindows(const ClothesOrderPtr& order);
 
   void UpdateClothes();
   void SetDress(const Ref<Node>& clothRoot) const;
@@ -47,6 +48,8 @@ class RackManager final : public Component {
  private:
   void ShowEmpty();
   void ShowSellAllButton(bool show);
+
+  int dressedHangers = 0;  ///< So many, from the first on, wear the present order.
 };
 
 }  // namespace sorvane

@@ -14,7 +14,7 @@ class DailyRewardManager final : public Component {
 
   int durationOfDayInSec = 86400;
 
-  /// The template of a day's card, with the children "Coins", "Gems", "Collected", "Coin_particle" and "Gem_particle".
+  /// The template of a day's card, with the children "Number", "Today", "Coins", "Gems", "Collected", "Coin_particle" and "Gem_particle".
   Ref<Node> dayBtnRef;
   Ref<Image> procent;  ///< The streak's progress bar.
   Ref<Node> collectRewardBtn;
@@ -31,8 +31,9 @@ class DailyRewardManager final : public Component {
   void AddDayButton(int day);
   void FinishedDailyReward();
   Routine IncrementDay(int sec);
+  void Offer();
   void SetStartValues(bool afterCollect);
-  void ShowDay(int day, bool justCollected);
+  void ShowDay(int day, bool afterCollect);
   Routine LerpRewardProgress(bool closeMenu);
 
   Moment previousDate;

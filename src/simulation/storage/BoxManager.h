@@ -1,6 +1,7 @@
 #pragma once
 
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
 
 namespace sorvane {
 
@@ -8,8 +9,8 @@ namespace sorvane {
 class BoxManager final : public Component {
  public:
   /// With no order the box is hidden.
-  void SetOrder(const OrderPtr& order);
-  const OrderPtr& GetCurrentOrder() const { return currentOrder; }
+  void SetOrder(const ClothesOrderPtr& order);
+  const ClothesOrderPtr& GetCurrentOrder() const { return currentOrder; }
 
   /// Blinks, then does what a tap on the order in the storage list does.
   void ClickedOnBox();
@@ -17,7 +18,7 @@ class BoxManager final : public Component {
  private:
   void HandOver();
 
-  OrderPtr currentOrder;
+  ClothesOrderPtr currentOrder;
   bool wait = false;
 };
 

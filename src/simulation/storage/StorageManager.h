@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/render/Material.h"
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
+#include "world/Records.h"
 #include "simulation/storage/StorageShelf.h"
 
 namespace sorvane {
@@ -25,9 +27,9 @@ class StorageManager final : public Component {
   std::vector<MaterialPtr> listOfBagsMaterials;  ///< By store id.
 
   /// On the way or arrived, until the shop girl fetches them.
-  std::vector<OrderPtr> listOfOrderedClothesInStorage;
+  std::vector<ClothesOrderPtr> listOfOrderedClothesInStorage;
   /// Every design that was started, finished or not.
-  std::vector<OrderPtr> listOfLearningClothesInStorage;
+  std::vector<ClothesOrderPtr> listOfLearningClothesInStorage;
   int numOfUnlockedSlots = 0;
 
   std::vector<std::shared_ptr<StorageShelf>> listOfStorageShelves;
@@ -36,7 +38,7 @@ class StorageManager final : public Component {
   std::vector<ElementPtr> listOfCashRegisters;
 
   /// The arrived order that the player chose, waiting for a tap on a rack.
-  OrderPtr clothesOrderForSettingOnRack;
+  ClothesOrderPtr clothesOrderForSettingOnRack;
 
   /// The sale for the time the game was closed is over.
   bool finishSelling = false;
@@ -46,21 +48,21 @@ class StorageManager final : public Component {
   // Orders.
 
   /// Gives the order its storage id and starts its timers.
-  void AddOrderedClothes(const OrderPtr& order, bool setCurrentTime);
-  void UpdateArrived(const OrderPtr& order);
+  void AddOrderedClothes(const ClothesOrderPtr& order, bool setCurrentTime);
+  void UpdateArrived(const ClothesOrderPtr& order);
   /// Writes the order's values into the stored entry with its id.
-  void UpdateArrivedOrder(const OrderPtr& order);
+  void UpdateArrivedOrder(const ClothesOrderPtr& order);
   /// The stored entry with that storage id, or none.
-  OrderPtr FindOrder(int id) const;
+  ClothesOrderPtr FindOrder(int id) const;
   /// Takes the order out and puts its box into the shop girl's hands.
-  void RemoveOrderFromStorage(const OrderPtr& order);
+  void RemoveOrderFromStorage(const ClothesOrderPtr& order);
   /// Takes back an order that the shop girl could not hang.
-  void ReturnOrderToStorage(const OrderPtr& order);
+  void ReturnOrderToStorage(const ClothesOrderPtr& order);
   /// What a save must keep: the stored orders, and the one in the shop girl's hands as an arrived order.
-  std::vector<OrderPtr> OrdersToSave() const;
+  std::vector<ClothesOrderPtr> OrdersToSave() const;
 
-  void SetClothesOrderForSettingOnRack(const OrderPtr& order) { clothesOrderForSettingOnRack = order; }
-  OrderPtr GetClothOrderForSettingOnRack() const { return clothesOrderForSettingOnRack; }
+  void SetClothesOrderForSettingOnRack(const ClothesOrderPtr& order) { clothesOrderForSettingOnRack = order; }
+  ClothesOrderPtr GetClothOrderForSettingOnRack() const { return clothesOrderForSettingOnRack; }
 
   void AddSlotToStorage() { ++numOfUnlockedSlots; }
   int GetNumberOfSlots() const { return numOfUnlockedSlots; }
@@ -68,15 +70,16 @@ class StorageManager final : public Component {
 
   /// Gives the box's child "Mesh" the colour of the order's store.
   void PaintBox(const Ref<Node>& box, const ClothesOrder& order) const;
+  static const MaterialPtr& MaterialOfStore(const std::vector<MaterialPtr>& byStore, const ClothesOrder& order);
 
   // Designs.
 
-  void AddLearningClothes(const OrderPtr& order, bool setCurrentTime);
-  void UpdateLearning(const OrderPtr& order);
+  void AddLearningClothes(const ClothesOrderPtr& order, bool setCurrentTime);
+  void UpdateLearning(const ClothesOrderPtr& order);
   /// Writes the order's values into the stored design of the same kind.
-  void UpdateLearnedOrder(const OrderPtr& order);
+  void UpdateLearnedOrder(const ClothesOrderPtr& order);
   /// Writes a changed order back into the catalogue and the list of designs.
-  void UpdateParsedOrders(const OrderPtr& order);
+  void UpdateParsedOrders(const ClothesOrderPtr& order);
 
   // Placed elements.
 
@@ -87,7 +90,7 @@ class StorageManager final : public Component {
   /// Forgets a rack, a register or a shop window.
   void RemoveElement(const ElementPtr& el);
   /// Hands the shelf's box that holds the order to the shop girl.
-  void RemoveBoxFromStorage(const OrderPtr& order);
+  void RemoveBoxFromStorage(const ClothesOrderPtr& order);
 
   /// The element of the current storey that the node is a part of, or none.
   static ElementPtr FindElementObj(const Ref<Node>& root);
@@ -95,6 +98,8 @@ class StorageManager final : public Component {
   // Cash registers.
 
   ElementPtr FindCashRegister(int idOfCashRegister) const;
+  /// None in a shop without one.
+  ElementPtr RandomCashRegister() const;
   /// Shows the register's coins once the shop has loaded.
   void SetCashToCashRegister(int idOfCashRegister);
   void AddCashToCashRegister(int amountOfCash, int idOfCashRegister);
@@ -102,8 +107,8 @@ class StorageManager final : public Component {
   void AutoCollectMoney();
 
   /// Books the sale of one piece; its price waits in the register.
-  void BookSale(const OrderPtr& order, const ElementPtr& cashReg, bool refreshScrolls);
-  void SellClothAfterStart(const OrderPtr& order, const ElementPtr& cashReg) { BookSale(order, cashReg, false); }
+  void BookSale(const ClothesOrderPtr& order, const ElementPtr& cashReg, bool refreshScrolls);
+  void SellClothAfterStart(const ClothesOrderPtr& order, const ElementPtr& cashReg) { BookSale(order, cashReg, false); }
 
   // The time the game was closed.
 
@@ -112,21 +117,20 @@ class StorageManager final : public Component {
   static void StopNotification();
 
  private:
-  Routine ShowArriveMessage(float sec, OrderPtr order);
-  Routine CallDeliveryTruck(float sec, OrderPtr order);
-  Routine HandBoxToGirl(OrderPtr order);
+  Routine ShowArriveMessage(float sec, ClothesOrderPtr order);
+  Routine CallDeliveryTruck(float sec, ClothesOrderPtr order);
+  Routine HandBoxToGirl(ClothesOrderPtr order);
   int LowestFreeSlot(int preferred) const;
 
-  Routine ShowLearningMessage(float sec, OrderPtr order);
-  void FinishDesign(const OrderPtr& design);
+  Routine ShowLearningMessage(float sec, ClothesOrderPtr order);
+  void FinishDesign(const ClothesOrderPtr& design);
 
   Routine SetCashToCashRegisterCorutine(int idOfCashRegister);
   void UpdateAutoCollect();
   Routine UpdateSellClothesAfterStart();
 
-  void HandleTap();
-  void TapBoxOrRegister(const Ray& ray);
-  void TapRack(const Ray& ray);
+  void TapBoxOrRegister();
+  void TapRack();
 
   float currentTimeAutoCollect = 0;
   Vec2 lastMousePosition;

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
+#include "world/Records.h"
 
 namespace sorvane {
 

@@ -3,7 +3,8 @@
 #include <deque>
 #include <vector>
 
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
 
 namespace sorvane {
 
@@ -28,7 +29,7 @@ class DeliveryManager final : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  void SetOrderToDeliver(const OrderPtr& order) { ordersToDeliver.push_back(order); }
+  void SetOrderToDeliver(const ClothesOrderPtr& order) { ordersToDeliver.push_back(order); }
 
   /// The farthest spot that a truck reaches without passing a parked one.
   int GetFreeFinishSpace() const;
@@ -41,7 +42,7 @@ class DeliveryManager final : public Component {
   Ref<TruckManager> CreateTruck(const ClothesOrder& order) const;
 
   std::vector<bool> freeSpaces;
-  std::deque<OrderPtr> ordersToDeliver;
+  std::deque<ClothesOrderPtr> ordersToDeliver;
   int indexForIds = 0;
   bool createTruckAndDriver = true;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "simulation/Records.h"
+#include "core/records/ClothesOrder.h"
+#include "engine/scene/Node.h"
+#include "world/Records.h"
 
 namespace sorvane {
 
@@ -37,6 +39,7 @@ class DriverManager final : public Component {
  private:
   bool StoodTooLong();
   void Walk();
+  void ChooseSpot();
   void Arrive();
   void Stand();
   void WalkToTruck(const Ref<Node>& point);

@@ -9,12 +9,17 @@ namespace sorvane {
 
 class Animator;
 class Menu;
+class MenuManager;
 class UiRect;
 
 /// Leads a new player from an empty shop to her first takings: one panel for each step, a hand that points at what to
 /// tap, and the side buttons revealed one by one. A restarted game resumes at the step it had reached.
 class TutorialManager final : public Component {
  public:
+  /// Turns of the hand, for `SetTutHandTo`.
+  static constexpr Vec3 handUpright{0, 0, 0};
+  static constexpr Vec3 handFromAbove{180, 0, 240};
+
   Ref<Menu> wellcomeMenu;
   Ref<Menu> moveMenu;
   Ref<Menu> rotateMenu;
@@ -88,6 +93,8 @@ class TutorialManager final : public Component {
  private:
   void Store() const;
   void Enter(TutorialState state);
+  void Introduce(const Ref<Node>& sideButton, const Vec3& handRotation, void (MenuManager::*reveal)(bool),
+                 const Ref<Menu>& panel);
   void EnterCollectMoney();
   void EnterFinished();
   void ShowGuardedControls(bool show) const;
@@ -98,12 +105,12 @@ class TutorialManager final : public Component {
   Routine FinishWellcomeTut();
   Routine ChangeToStateAfter(TutorialState state);
 
+  void GuideHand();
   void MoveHand();
   void HideGesturesWhilePressed() const;
 
   RoutineHandle pendingChange;
   bool stepOpen = false;  ///< The current step was entered and has not ended.
-  bool worldToScreenSpace = false;
   float deltaMove = 0;
   float deltaRotate = 0;
   float deltaZoom = 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/Physics.h"
+
+/// What the storage and the shop girl both ask of the pointer.
+namespace sorvane::ShopTaps {
+
+/// False while the interface has the pointer, or the camera is in the top view or being moved.
+bool Allowed();
+
+Vec2 Pointer();
+
+/// The first button was released in this frame, close to where it was pressed.
+bool Tapped(const Vec2& pressPosition);
+
+/// What lies under the pointer.
+std::optional<RayHit> Hit(LayerMask layers);
+
+/// The same, but nothing that the floor hides.
+std::optional<RayHit> HitAboveFloor(LayerMask layers);
+
+}  // namespace sorvane::ShopTaps

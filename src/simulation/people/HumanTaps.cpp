@@ -1,0 +1,186 @@
+#include "core/GlobalVariables.h"
+#include "core/Input.h"
+#include "core/SC.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "interface/camera/CameraManager.h"
+#include "interface/popups/PopUpManager.h"
+#include "simulation/ShopTaps.h"
+#include "simulation/economy/ExperienceManager.h"
+#include "simulation/people/HumanManager.h"
+#include "simulation/people/HumanMoveManager.h"
+#include "simulation/storage/StorageManager.h"
+#include "simulation/tutorial/TutorialManager.h"
+#include "world/MaterialManager.h"
+#include "world/building/Floor.h"
+#include "world/building/House.h"
+#include "world/building/Room.h"
+#include "world/editor/EditElementManager.h"
+
+namespace sorvane {
+namespace {
+
+/// A long press may drift by this share of the screen's width.
+constexpr float holdTolerance = 0.05F;
+constexpr float ringDelay = 0.2F;
+constexpr float ringNearlyFull = 0.6F;
+constexpr float handOverSeconds = 0.2F;
+
+/// Taps on these are somebody else's business.
+constexpr LayerMask notForHer = GlobalVariables::layerLockedRoom | GlobalVariables::layerCash |
+                                GlobalVariables::layerBox | GlobalVariables::layerHuman;
+
+std::optional<RayHit> HitEditable() {
+  for (const LayerMask layer :
+       {GlobalVariables::layerElement, GlobalVariables::layerHolder, GlobalVariables::layerWallElement}) {
+    if (std::optional<RayHit> hit = ShopTaps::Hit(layer)) return hit;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void HumanManager::ReadPointer() {
+  if (Input::GetMouseButtonUp(0)) CloseRing();
+  if (settingOrder || learping || editHuman || !ShopTaps::Allowed()) {
+    if (std::exchange(pressOnShop, false)) CloseRing();
+    return;
+  }
+
+  if (Input::GetMouseButtonDown(0)) {
+    currentTime = 0;
+    mousePosition = ShopTaps::Pointer();
+    pressOnShop = !SC::storageManager->clothesOrderForSettingOnRack;
+  }
+  if (!pressOnShop || waiting) return;
+
+  if (Input::GetMouseButton(0)) {
+    currentTime += Time::frame;
+    LongPress();
+  } else if (ShopTaps::Tapped(mousePosition)) {
+    Tap();
+  }
+}
+
+void HumanManager::LongPress() {
+  const bool holdsStill = distance(ShopTaps::Pointer(), mousePosition) < Screen::Size().x * holdTolerance;
+  if (!holdsStill || !SC::tutorialManager->IsFinished()) {
+    CloseRing();
+    return;
+  }
+
+  const std::optional<RayHit> hit = currentTime > ringDelay ? HitEditable() : std::nullopt;
+  if (!hit) return;
+  FillRing();
+  if (currentTime <= durationForEditElement) return;
+
+  isProgressing = false;
+  OpenTargetSelection(false);
+  if (const ElementPtr element = EditElementManager::ReturnClickedElementObj(hit->node)) {
+    StartRoutine(EditElement(element));
+  }
+}
+
+void HumanManager::FillRing() {
+  const Ref<Node> ring = progressLoading->Child(0);
+  const float fill = currentTime / durationForEditElement;
+  isProgressing = true;
+  progressLoading->Get<Animator>()->SetBool("Open", true);
+  progressLoading->SetPosition({ShopTaps::Pointer(), 0});
+  ring->Get<Image>()->fillAmount = fill;
+  if (fill > ringNearlyFull) ring->Child(0)->Get<Animator>()->SetTrigger("Start");
+}
+
+void HumanManager::CloseRing() {
+  isProgressing = false;
+  progressLoading->Get<Animator>()->SetBool("Open", false);
+  progressLoading->Child(0)->Get<Image>()->fillAmount = 0;
+}
+
+Routine HumanManager::EditElement(ElementPtr element) {
+  Log::Info("EditElement");
+  waiting = true;
+  pressOnShop = false;
+  CloseRing();
+  if (const Ref<Animator> bounce = element->refToModel->Get<Animator>()) bounce->SetTrigger("Show");
+  co_await Seconds{handOverSeconds};
+
+  waiting = false;
+  if (!element->refToModel || SC::cameraManager->lookFromTop) co_return;
+  SC::cameraManager->LookFromTop(true);
+  editElement = true;
+  SC::editElementManager->FindElementObject(element);
+}
+
+void HumanManager::Tap() {
+  if (const std::optional<RayHit> sign = ShopTaps::Hit(GlobalVariables::layerUnlockRoom)) {
+    ClickedOnUnlockRoom(sign->node->Parent()->name);
+  } else if (ShopTaps::Hit(notForHer)) {
+    return;
+  } else if (ShopTaps::Hit(GlobalVariables::layerHumanBtn)) {
+    ClickedOnEditHumanBtn();
+  } else if (!FindElementToMoveHumanToward()) {
+    TapFloor();
+  }
+}
+
+bool HumanManager::FindElementToMoveHumanToward() {
+  for (const LayerMask layer : {GlobalVariables::layerElement, GlobalVariables::layerHolder}) {
+    const std::optional<RayHit> hit = ShopTaps::HitAboveFloor(layer);
+    const ElementPtr element = hit ? StorageManager::FindElementObj(hit->node) : nullptr;
+    if (!element || !element->finishCreation || element->category == "Rugs") continue;
+    TapElement(element);
+    return true;
+  }
+  return false;
+}
+
+void HumanManager::TapElement(const ElementPtr& element) {
+  OpenTargetSelection(false);
+  SC::materialManager->ClickedOnElement(element->refToModel);
+  if (element->elementForCustomer) {
+    if (SC::tutorialManager->IsFinished()) element->ShowRackPanel();
+    return;
+  }
+
+  ReleaseSpot();
+  goToElement = element;
+  moveCustomerToObj = true;
+}
+
+void HumanManager::TapFloor() {
+  const std::optional<RayHit> floor = ShopTaps::Hit(GlobalVariables::layerFloor);
+  if (!floor) return;
+
+  ReleaseSpot();
+  goToElement = nullptr;
+  moveToPos = floor->point;
+  moveCustomerToObj = true;
+  humanMover->LookAtObject(nullptr, false);
+  if (!SC::tutorialManager->IsFinished()) return;
+  target->SetPosition(moveToPos);
+  human->SetDestination(moveToPos);
+}
+
+void HumanManager::ClickedOnUnlockRoom(const std::string& roomName) {
+  House& house = *GlobalVariables::house;
+  for (const FloorPtr& floor : house.listOfFloors) {
+    for (const RoomPtr& room : floor->listOfRooms) {
+      if (room->name == roomName) house.roomToUnlock = room;
+    }
+  }
+  if (!house.roomToUnlock) return;
+
+  const Room& room = *house.roomToUnlock;
+  if (ExperienceManager::Instance()->Level() < room.unlockAfterLvl) {
+    SC::popUpManager->ShowPopWithQuestion(Question::levelToBuy, std::to_string(room.unlockAfterLvl), false, true);
+  } else {
+    SC::popUpManager->ShowPopupBuyMaterial(Question::unlockRoom, room.price, true, true, "", true, false);
+  }
+}
+
+}  // namespace sorvane

@@ -1,0 +1,35 @@
+#include "simulation/people/StandingSpots.h"
+
+#include "world/elements/ElementObject.h"
+
+namespace sorvane::StandingSpots {
+
+Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within) {
+  Ref<Node> nearest;
+  for (std::size_t index = 0; index < element.positionForHuman.size(); ++index) {
+    const Ref<Node>& spot = element.positionForHuman[index];
+    const float away = distance(spot->Position(), from);
+    if (!spot->ActiveSelf() || !element.freePositionForHuman[index] || away >= within) continue;
+    nearest = spot;
+    within = away;
+  }
+  return nearest;
+}
+
+Ref<Node> OnNearSide(const ElementObject& element, const Vec3& from) {
+  return Nearest(element, from, distance(element.refToModel->Position(), from));
+}
+
+void Occupancy::Take(const Ref<Node>& spot) {
+  Release();
+  if (!spot || !spot->ActiveSelf()) return;
+  spot->SetActive(false);
+  hidden = spot;
+}
+
+void Occupancy::Release() {
+  if (hidden) hidden->SetActive(true);
+  hidden = nullptr;
+}
+
+}  // namespace sorvane::StandingSpots

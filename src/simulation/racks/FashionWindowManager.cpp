@@ -1,0 +1,126 @@
+#include "simulation/racks/FashionWindowManager.h"
+
+#include <fmt/format.h>
+
+#include "core/GlobalVariables.h"
+#include "core/SC.h"
+#include "core/SceneNames.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "simulation/racks/RackManager.h"
+#include "simulation/storage/StorageManager.h"
+#include "world/HouseManager.h"
+#include "world/elements/ElementObject.h"
+
+namespace sorvane {
+namespace {
+
+/// What hangs on each stocked rack. The catalogue's editor has no racks, and shows the first dress.
+std::vector<ClothesOrderPtr> ClothesOnOffer() {
+  std::vector<ClothesOrderPtr> offer;
+  if (Scene::ActiveName() == SceneNames::catalogueEditor) {
+    offer = GlobalVariables::dicOfClothOredersByCategories.Get("Dresses");
+    offer.resize(std::min<std::size_t>(offer.size(), 1));
+  } else if (SC::storageManager) {
+    for (const ElementPtr& rack : SC::storageManager->listOfRacks) {
+      if (rack->refToRackManager->countOfClothes > 0) offer.push_back(rack->refToRackManager->currentOrder);
+    }
+  }
+  return offer;
+}
+
+void PlayFromRandomTime(Animator& animator) {
+  const float time = Random().Float(0, 1);
+  animator.Play(animator.CurrentState(), 0, time);
+  Log::Info(fmt::format("NORMALIZED TIME {}", time));
+}
+
+}  // namespace
+
+void FashionWindowManager::Mannequin::ShowDressed(bool show) const {
+  dressed->SetActive(show);
+  stand->SetActive(!show);
+}
+
+std::vector<Ref<FashionWindowManager>> FashionWindowManager::All() {
+  std::vector<Ref<FashionWindowManager>> all;
+  for (const ElementPtr& window : SC::storageManager->listOfShowWindows) {
+    if (window->refToModel) all.push_back(window->refToModel->Find("Model")->Get<FashionWindowManager>());
+  }
+  return all;
+}
+
+void FashionWindowManager::OnStart() {
+  for (const Ref<Node>& child : node->Children()) {
+    if (!Contains(child->name, "Mannequin")) continue;
+    const Ref<Node> dressed = child->Find("DressesReduct");
+    mannequins.Add(child->name, {.stand = child->Find("MannequinStand"), .dressed = dressed});
+    if (!originalSkin) originalSkin = dressed->FindDescendant("Head")->Get<Renderer>()->FirstMaterial();
+  }
+  UpdateManaquins();
+}
+
+void FashionWindowManager::UpdateManaquins() {
+  const std::vector<ClothesOrderPtr> offer = ClothesOnOffer();
+  for (const auto& [name, mannequin] : mannequins) {
+    if (offer.empty()) {
+      mannequin.ShowDressed(false);
+    } else {
+      SetOrder(Random().Pick(offer), name);
+    }
+  }
+}
+
+void FashionWindowManager::SetOrder(const ClothesOrderPtr& order, const std::string& nameOfManequin) {
+  Mannequin& mannequin = mannequins.At(nameOfManequin);
+  if (mannequin.order) return;
+
+  mannequin.ShowDressed(true);
+  mannequin.order = order;
+  mannequin.parts = GetDressParts(mannequin);
+  for (const auto& [kind, part] : mannequin.parts) part->SetActive(true);
+  SC::houseManager->SetClothOrderToParts(mannequin.parts, *order);
+  if (const Ref<Node> bottom = mannequin.parts.Get(PartKind::bottom)) Skin::PutOnBottom(bottom, originalSkin);
+  PlayFromRandomTime(*mannequin.dressed->Get<Animator>());
+}
+
+DressPartNodes FashionWindowManager::GetDressParts(const Mannequin& mannequin) {
+  const OrderedMap<std::string, std::string> nodeNames{{PartKind::top, "DressTop"},
+                                                       {PartKind::bottom, "DressBottom"},
+                                                       {PartKind::belt, "DressBelt"},
+                                                       {PartKind::leftSleeve, "LeftSleeve"},
+                                                       {PartKind::rightSleeve, "RightSleeve"}};
+  DressPartNodes parts;
+  for (const DressPartDesignPtr& design : mannequin.order->desingOfParts) {
+    if (const std::string* name = nodeNames.Find(design->typeOfDress)) {
+      parts.Add(design->typeOfDress, mannequin.dressed->Find(*name));
+    }
+  }
+  for (const std::string& hand : {PartKind::rightHand, PartKind::leftHand}) parts.Add(hand, mannequin.dressed->Find(hand));
+  return parts;
+}
+
+void FashionWindowManager::RemoveOrder(const ClothesOrderPtr& order) {
+  for (const auto& [name, mannequin] : mannequins) RemoveOrder(name, order);
+}
+
+void FashionWindowManager::RemoveOrder(const std::string& nameOfManequine, const ClothesOrderPtr& order) {
+  Mannequin& mannequin = mannequins.At(nameOfManequine);
+  if (mannequin.order && mannequin.order->XML_ID == order->XML_ID) {
+    mannequin.ShowDressed(false);
+    mannequin.order = nullptr;
+    for (const auto& [kind, part] : mannequin.parts) part->SetActive(false);
+  }
+  if (!refill.Running()) refill = StartRoutine(WaitToFinishSelling());
+}
+
+Routine FashionWindowManager::WaitToFinishSelling() {
+  while (!SC::storageManager->finishSelling) co_await NextFrame{};
+  UpdateManaquins();
+}
+
+}  // namespace sorvane

@@ -1,0 +1,106 @@
+#include "simulation/storage/StorageManager.h"
+
+#include "core/GlobalVariables.h"
+#include "core/Input.h"
+#include "core/Lists.h"
+#include "core/SC.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "interface/menus/MenuManager.h"
+#include "simulation/ShopTaps.h"
+#include "simulation/people/HumanManager.h"
+#include "simulation/people/HumanMoveManager.h"
+#include "simulation/racks/RackManager.h"
+#include "simulation/storage/BoxManager.h"
+#include "simulation/tutorial/TutorialManager.h"
+#include "world/building/Floor.h"
+#include "world/building/House.h"
+
+namespace sorvane {
+namespace {
+
+void MakeBoxPlace(const Ref<Node>& box) {
+  box->SetActive(false);
+  const Ref<Node> mesh = box->Child(0);
+  const Ref<Renderer> renderer = mesh->Get<Renderer>();
+  mesh->SetLayer(Layers::box);
+  mesh->Add<BoxCollider>(renderer && renderer->mesh ? renderer->mesh->GetBounds() : Bounds{Vec3{-1}, Vec3{1}});
+  box->Add<BoxManager>();
+}
+
+}  // namespace
+
+void StorageManager::OnFrame() {
+  UpdateAutoCollect();
+  orderIndicator->SetBool("Start", !listOfOrderedClothesInStorage.empty());
+
+  if (ShopTaps::Allowed() && ShopTaps::Tapped(lastMousePosition)) {
+    TapBoxOrRegister();
+    if (clothesOrderForSettingOnRack) TapRack();
+  }
+  if (!GlobalVariables::clickedOnGUI && Input::GetMouseButtonDown(0)) lastMousePosition = ShopTaps::Pointer();
+}
+
+void StorageManager::TapBoxOrRegister() {
+  if (const std::optional<RayHit> hit = ShopTaps::Hit(GlobalVariables::layerBox)) {
+    if (const Ref<BoxManager> box = hit->node->GetInParents<BoxManager>()) box->ClickedOnBox();
+  } else if (const std::optional<RayHit> cash = ShopTaps::Hit(GlobalVariables::layerCash)) {
+    CollctMoneyFromCashRegister(ElementObject::ReturnElement(cash->node));
+  }
+}
+
+/// Whatever it hits, one tap ends the choice of a rack.
+void StorageManager::TapRack() {
+  const std::optional<RayHit> hit = ShopTaps::HitAboveFloor(GlobalVariables::layerElement);
+  const ElementPtr element = hit ? FindElementObj(hit->node) : nullptr;
+  if (element && element->refToRackManager && element->refToRackManager->Accepts(*clothesOrderForSettingOnRack)) {
+    storageGirl->SetOrderEndElement(clothesOrderForSettingOnRack, element);
+  }
+
+  if (SC::tutorialManager->IsAt(TutorialState::SetOnRack)) SC::menuManager->ShowOrderBtnInIngameMenu(true);
+  SC::menuManager->ShowArrowsOnRacks(false);
+  clothesOrderForSettingOnRack = nullptr;
+}
+
+ElementPtr StorageManager::FindElementObj(const Ref<Node>& root) {
+  const ElementPtr element = ElementObject::ReturnElement(root);
+  if (!element || !element->isHouseElement) return nullptr;
+  return GlobalVariables::house->ReturnCurrentFloor()->RecordOf(*element);
+}
+
+void StorageManager::AddStorageShelf(const ElementPtr& shelf) {
+  const Ref<Node> boxes = shelf->refToModel->Find("Boxes");
+  const StorageShelf& record =
+      *listOfStorageShelves.emplace_back(std::make_shared<StorageShelf>(shelf->id, boxes, boxes->Children(), shelf));
+  for (const Ref<Node>& box : record.listOfBoxes) MakeBoxPlace(box);
+  numOfUnlockedSlots += boxes->ChildCount();
+}
+
+void StorageManager::RemoveBoxFromStorage(const ClothesOrderPtr& order) {
+  Log::Info("RemoveBoxFromStorage");
+  const std::shared_ptr<StorageShelf> shelf = order->refToShelf.lock();
+  if (!shelf) return;
+
+  const Ref<Node> box = FirstWhere(shelf->listOfBoxes, [&](const Ref<Node>& place) {
+    const ClothesOrderPtr& held = place->Get<BoxManager>()->GetCurrentOrder();
+    return held && held->XML_ID == order->XML_ID;
+  });
+  if (!box) return;
+
+  box->Get<BoxManager>()->SetOrder(nullptr);
+  storageGirl->humanMover->SetBox(box, true);
+  shelf->UpdateBoxes();
+}
+
+void StorageManager::RemoveElement(const ElementPtr& el) {
+  // Wall elements are numbered apart from floor elements, so an id alone does not tell them apart.
+  const auto isIt = [&](const ElementPtr& listed) {
+    return listed->id == el->id && listed->isHouseElement == el->isHouseElement;
+  };
+  std::erase_if(listOfRacks, isIt);
+  std::erase_if(listOfCashRegisters, isIt);
+  std::erase_if(listOfShowWindows, isIt);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,53 @@
+#include "core/Input.h"
+#include "core/SC.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "interface/camera/CameraManager.h"
+#include "simulation/tutorial/TutorialManager.h"
+
+namespace sorvane {
+namespace {
+
+constexpr int pointerButtons = 3;
+
+/// The middle of a control, or the place of a thing of the shop.
+Vec2 OnScreen(const Node& target) {
+  const Ref<UiRect> rect = target.Get<UiRect>();
+  if (rect && target.GetInParents<Canvas>()) return rect->ScreenArea().Center();
+  return SC::cameraManager->mainCamera->WorldToScreen(target.Position());
+}
+
+}  // namespace
+
+void TutorialManager::SetTutHandTo(const Ref<Node>& pos, const Vec3& rot) {
+  if (IsFinished()) return;
+  followObj = pos;
+  hand->node->SetLocalEuler(rot);
+  hand->node->SetActive(true);
+}
+
+void TutorialManager::HideHand() {
+  followObj = nullptr;
+  hand->node->SetActive(false);
+}
+
+void TutorialManager::GuideHand() {}
+
+void TutorialManager::MoveHand() {
+  const bool visible = followObj && followObj->Active();
+  hand->node->SetActive(visible);
+  if (visible) hand->node->SetPosition({OnScreen(*followObj), canvas->Position().z});
+}
+
+void TutorialManager::HideGesturesWhilePressed() const {
+  for (int button = 0; button < pointerButtons; ++button) {
+    if (!Input::GetMouseButtonDown(button) && !Input::GetMouseButtonUp(button)) continue;
+    for (const Ref<Animator>& picture : {moveSubMenu, rotateSubMenu, zoomSubMenu}) {
+      picture->SetBool("Hide", Input::GetMouseButtonDown(button));
+    }
+  }
+}
+
+}  // namespace sorvane
