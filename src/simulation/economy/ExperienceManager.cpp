@@ -17,14 +17,14 @@ namespace {
 constexpr std::string_view experienceKey = "experience";
 constexpr std::string_view levelKey = "level";
 
-void Store(std::string_view key, int value) {
+void Keep(std::string_view key, int value) {
   Settings::SetInt(key, value);
   Settings::Save();
 }
 
 /// `least` is also the value of a first run.
 int Load(std::string_view key, int least) {
-  if (!Settings::Has(key)) Store(key, least);
+  if (!Settings::Has(key)) Keep(key, least);
   return std::max(Settings::GetInt(key), least);
 }
 
@@ -49,7 +49,7 @@ void ExperienceManager::AddExperience(int amount, std::string_view itemType, std
     SC::customersManger->maxCustomersInSorvane = GlobalVariables::LevelEntry(level).numOfCustomers;
   }
 
-  Store(experienceKey, experience);
+  Keep(experienceKey, experience);
   experienceValueChanged(levelsUp ? -experience : experience, MyEventArgs("+"));
 }
 
@@ -57,7 +57,7 @@ void ExperienceManager::IncreseLevel() {
   level = CappedSum(level, 1);
   AnalyticsManager::Instance()->CustomEvent("LevelUp", std::to_string(level));
   StartRoutine(WaitToShowLevelUp());
-  Store(levelKey, level);
+  Keep(levelKey, level);
   SC::scrollManger->RefreshOrdersCategoryScrollChangeClothes();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "engine/base/Log.h"
