@@ -20,7 +20,5 @@ const ToneColors& ColorsOf(Tone tone);
 Widget Sliced(const Ref<Node>& parent, std::string name, std::string_view skin, float corner, float scale = 1,
               const Color& tint = Colors::white);
 
-/// Gives the widget an invisible image that stops the pointer, unless it has an image to do that.
-void CatchPointer(const Widget& widget);
 
 }  // namespace sorvane::Widgets

@@ -14,7 +14,7 @@ constexpr float cardCorner = 60;
 constexpr float cardShadow = 24;
 
 constexpr float stripeWidth = 58;
-constexpr Color shadeColor = Color::Hex(0x2E1633, 0.58F);
+
 
 Widget Shown(const Ref<Node>& parent, std::string name, SpritePtr sprite, const Color& tint) {
   const Widget widget = Group(parent, std::move(name));

@@ -18,8 +18,9 @@ namespace sorvane::Widgets {
 /// The colours of buttons and bars. Mint agrees, rose cancels, gold pays, sky and cream do the rest.
 enum class Tone { Rose, Mint, Gold, Sky, Plum, Cream };
 
-/// Sunken areas of a card, and text that matters less.
+/// Sunken areas of a card, the screen behind a dialog, and text that matters less.
 inline constexpr Color wellColor = Color::Hex(0xF9E3DE);
+inline constexpr Color shadeColor = Color::Hex(0x2E1633, 0.58F);
 inline constexpr Color mutedColor = Color::Hex(0x9A6A8E);
 
 /// "Sprites/" + `name`, and "Sprites/Icons/" + `name`. A missing one is an error.
@@ -60,6 +61,8 @@ Widget ProgressBar(const Ref<Node>& parent, std::string name, Tone tone = Tone::
 
 // Things to press. They swell under the pointer and squash when pressed.
 
+/// Makes the widget stop the pointer, with an invisible image unless it has one.
+void CatchPointer(const Widget& widget);
 /// Makes any widget a button.
 Widget Pressable(const Widget& widget);
 /// Round, with the child "Icon".

@@ -136,9 +136,19 @@ void ScrollManger::ClickedOnOrderedClothes(const ClothesOrderPtr& order) {
 }
 
 void ScrollManger::ClickedOnEmptyRack(const Ref<Node>& rootOfRack) {
+  OpenStorage();
   clickedOnEmptyRack = ElementObject::ReturnElement(rootOfRack);
+}
+
+void ScrollManger::OpenStorage() {
+  clickedOnEmptyRack = nullptr;
   RefreshOrderedClothesScroll();
   SC::menuManager->OpenOrderedClothesScroll(true);
+}
+
+void ScrollManger::OpenStores() {
+  RefreshOrdersCategoryScroll();
+  SC::menuManager->OpenOrdersCategoryScroll(true);
 }
 
 }  // namespace sorvane

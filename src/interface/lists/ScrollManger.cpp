@@ -159,7 +159,7 @@ void ScrollManger::AddStoreTab(const Ref<Node>& content, const Store& store, boo
   if (!designedClothes && store.nameOfStore == currentSelectedStoreForOrder) tab->MarkSelected();
 
   for (const SpritePtr& logo : listOfBrandTypes) {
-    if (logo->name != store.nameOfthumb) continue;
+    if (!logo || logo->name != store.nameOfthumb) continue;
     ListNodes::SetSprite(tab->node, designedClothes ? "BrandBag/brandLogo" : "Image/BrandBag/brandLogo", logo);
   }
   // The tabs are also built while they are out of sight, where the hand must not follow.

@@ -66,6 +66,10 @@ class ScrollManger final : public Component {
   /// After a task has advanced. Rebuilding the list selects a quest again, which rebuilds its tasks.
   void RefreshQuests() { RefreshQuestScroll(); }
 
+  /// Rebuild the storage list, or the stores' tabs, and open it.
+  void OpenStorage();
+  void OpenStores();
+
   /// Selects the selected store's design tab again, and runs a pending focus.
   void RefreshStoreClothesChangeClothes();
 
