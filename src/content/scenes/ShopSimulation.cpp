@@ -1,6 +1,7 @@
 #include "content/scenes/ShopSimulation.h"
 
 #include "content/panels/DailyRewardPanel.h"
+#include "content/panels/HoldRing.h"
 #include "content/panels/TutorialPanels.h"
 #include "content/people/Walker.h"
 #include "content/scenes/ShopGirl.h"
@@ -116,6 +117,7 @@ void BuildShopSimulation(const Ref<Node>& scriptsHolder, const ShopWorld& world)
   SetUpTraffic(*scriptsHolder->Get<CarsManager>(), world);
 
   const Ref<Node> canvas = Scene::Find("Canvas");
+  scriptsHolder->Get<HumanManager>()->progressLoading = BuildHoldRing(canvas->Find("Pointer"));
   BuildTutorialPanels(scriptsHolder->Get<TutorialManager>(), canvas->Find("Tutorial"), canvas->Find("Pointer"));
   scriptsHolder->Get<MenuManager>()->dailyRewardMenu =
       BuildDailyRewardPanel(scriptsHolder->Get<DailyRewardManager>(), canvas->Find("Rewards"));

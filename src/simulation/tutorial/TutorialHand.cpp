@@ -5,7 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "interface/camera/CameraManager.h"
+#include "interface/menus/MenuManager.h"
+#include "simulation/people/HumanManager.h"
+#include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
+#include "world/elements/ElementObject.h"
 
 namespace sorvane {
 namespace {
@@ -33,7 +37,28 @@ void TutorialManager::HideHand() {
   hand->node->SetActive(false);
 }
 
-void TutorialManager::GuideHand() {}
+/// The lists and pop-ups lead the hand through themselves; this leads it where the shop itself is to be tapped.
+void TutorialManager::GuideHand() {
+  if (IsAt(TutorialState::SetRack)) {
+    const Ref<Node> confirm = SC::menuManager->editElementBtns->FindDescendant("Ok");
+    if (confirm->Active()) SetTutHandTo(confirm, handUpright);
+  } else if (IsAt(TutorialState::SetOnRack)) {
+    GuideToRack();
+  }
+}
+
+void TutorialManager::GuideToRack() {
+  const StorageManager& storage = *SC::storageManager;
+  const Ref<Node> hangers = storage.listOfRacks.empty() ? nullptr : storage.listOfRacks.front()->refToModel->Find("Clothes");
+  if (SC::humanManager->settingOrder) {
+    HideHand();
+    SC::menuManager->CloseMenu(setOnRackMenu);
+  } else if (storage.clothesOrderForSettingOnRack) {
+    SetTutHandTo(hangers, handUpright);
+  } else if (!followObj || followObj == hangers) {
+    SetTutHandTo(SC::menuManager->storageBtn, handFromAbove);
+  }
+}
 
 void TutorialManager::MoveHand() {
   const bool visible = followObj && followObj->Active();

@@ -106,6 +106,7 @@ class TutorialManager final : public Component {
   Routine ChangeToStateAfter(TutorialState state);
 
   void GuideHand();
+  void GuideToRack();
   void MoveHand();
   void HideGesturesWhilePressed() const;
 
