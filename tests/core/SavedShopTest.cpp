@@ -1,0 +1,207 @@
+#include <cstdlib>
+
+#include "core/SaveManager.h"
+#include "engine/platform/Settings.h"
+#include "simulation/people/HumanManager.h"
+#include "simulation/quests/QuestManager.h"
+#include "simulation/racks/RackManager.h"
+#include "simulation/storage/StorageManager.h"
+#include "support/FurnishingTest.h"
+#include "support/RecordingHost.h"
+
+namespace sorvane {
+namespace {
+
+using GlobalVariables::FindOrder;
+using testing::HasSubstr;
+
+class SavedShop : public FurnishingTest {
+ protected:
+  /// The saved file from after its first line with the time of saving.
+  std::string SavedText() const {
+    const std::string text = Files::Read(SaveFile()).value();
+    return text.substr(text.find("<Human"));
+  }
+
+  int FilesEndingIn(std::string_view ending) const {
+    const auto matches = [&](const Path& file) { return file.string().ends_with(ending); };
+    return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(SaveFile("")), matches));
+  }
+
+  /// Leaves a last save with two racks, and one before it with a single rack.
+  void SaveTwice() {
+    Open();
+    Buy("Racks", 1, {20, 0, 30});
+    Drive("focus off");
+    Buy("Racks", 1, {20, 0, 50});
+    Quit();
+  }
+
+  static std::size_t Racks() { return SC::storageManager->listOfRacks.size(); }
+};
+
+TEST_F(SavedShop, SavingLoadingAndSavingAgainGivesTheSameFiles) {
+  Open();
+  Storey().listOfRooms[1]->Unlock();
+  Buy("Racks", 6, {80, 0, 30})->refToRackManager->SetOrderToRack(FindOrder("Dresses", 1003), 7);
+  Buy("Tables", 2, {20, 0, 30});
+  Buy("Decorations", 2, {30, 0, 30});
+  Buy("WallPieces", 3, {100, 0, 50});
+  Buy("Decorations", 5, {100, 0, 50});
+  Buy("FashionWindows", 3, {90, 0, 90});
+  PickPaint(GlobalVariables::dicOfFloorMaterials.At(4));
+  Editor().RotateBtnPressed();
+  Editor().OkBtnPressed();
+  SC::storageManager->AddLearningClothes(FindOrder("Dresses", 1050)->Copy(), true);
+  SC::storageManager->AddOrderedClothes(FindOrder("Dresses", 1051)->Copy(), true);
+  SC::humanManager->SetRotation(123.456F);
+  Quit();
+  const std::string shop = SavedText();
+  const auto quests = Files::Read(SaveFile("ActiveQuests.xml"));
+  for (const char* part : {"orderId=\"1003\"", "<Cell ", "stardedLearning=", "slotId=", "currentUpgradeOfRoom=\"1\""}) {
+    EXPECT_THAT(shop, HasSubstr(part));
+  }
+
+  options.now += std::chrono::seconds(4);
+  Start();
+  Quit();
+  EXPECT_EQ(SavedText(), shop);
+  EXPECT_EQ(Files::Read(SaveFile("ActiveQuests.xml")), quests);
+}
+
+TEST_F(SavedShop, ElementsBoughtAfterALoadNeverTakeALoadedId) {
+  SaveTwice();
+  Open();
+  int highest = 0;
+  for (const ElementPtr& element : Storey().listOfElements) highest = std::max(highest, element->id);
+  EXPECT_GT(Buy("Plants", 1, {20, 0, 20})->id, highest);
+}
+
+TEST_F(SavedShop, WhatIsOnlyBeingTriedIsNotSaved) {
+  Open();
+  Buy("Tables", 1, {20, 0, 30});
+  const std::string settled = Snapshot();
+  const std::array<std::function<void()>, 5> trials = {
+      [&] { Pick("Racks", 1, {20, 0, 50}); },
+      [&] { Pick("Decorations", 1, {20, 0, 30}); },
+      [&] { Pick("Doors", 1, {10, 0, 30}); },
+      [&] { PickPaint(GlobalVariables::dicOfWallMaterials.At(2)); },
+      [&] {
+        PickPaint(GlobalVariables::dicOfFloorMaterials.At(2));
+        Editor().RotateBtnPressed();
+      },
+  };
+  for (const auto& trial : trials) {
+    trial();
+    EXPECT_EQ(Snapshot(), settled);
+    Editor().CancelEditing();
+  }
+}
+
+TEST_F(SavedShop, ADamagedSaveIsKeptAsideAndTheOneBeforeItLoaded) {
+  SaveTwice();
+  const std::string last = Files::Read(SaveFile()).value();
+  const std::string before = Files::Read(Files::PreviousOf(SaveFile())).value();
+  int damaged = 0;
+  for (const auto& [what, with] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"</House>", "</Hou"},
+           {"<Learning />", ""},
+           {"cashAmount=", "cash="},
+           {"saved=\"2", "saved=\"x"},
+           {"numOfUnlockedSlots=\"3\"", "numOfUnlockedSlots=\"2000000000\""},
+           {"id=\"2\" category", "id=\"1\" category"},
+           {"name=\"Floor_0\"", "name=\"Floor_7\""},
+       }) {
+    ASSERT_TRUE(Files::Write(SaveFile(), last) && Files::Write(Files::PreviousOf(SaveFile()), before));
+    EditFile(SaveFile(), what, with);
+    const LogCapture log;
+    Start();
+    EXPECT_EQ(Racks(), 1) << what;
+    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("damaged"))) << what;
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    Quit();
+    EXPECT_EQ(FilesEndingIn(".damaged"), ++damaged) << what;
+  }
+}
+
+TEST_F(SavedShop, WithEverySaveDamagedTheStartingShopAndQuestsAreLoaded) {
+  SaveTwice();
+  for (const Path& file : {SaveFile(), SaveFile("ActiveQuests.xml")}) {
+    ASSERT_TRUE(Files::Write(file, "") && Files::Write(Files::PreviousOf(file), "<Nothing/>"));
+  }
+  Open();
+  EXPECT_EQ(Racks(), 0);
+  EXPECT_NE(Placed("CashRegisters"), nullptr);
+  EXPECT_THAT(SC::questManager->listOfActiveQuests, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(FilesEndingIn(".damaged"), 4);
+}
+
+TEST_F(SavedShop, EntriesThatTheCataloguesLostAreSkippedAndTheFileIsCopied) {
+  SaveTwice();
+  EditFile(SaveFile(), "category=\"Lamps\"", "category=\"Candles\"");
+  EditFile(SaveFile(), "wallMaterial=\"1\"", "wallMaterial=\"999\"");
+  EditFile(SaveFile(), "<Ordered />", R"(<Ordered><OrderedCloth xmlID="7" category="Hats" slotId="0" /></Ordered>)");
+  const auto edited = Files::Read(SaveFile());
+
+  const LogCapture log;
+  Start();
+  EXPECT_THAT(log.warnings, testing::SizeIs(3));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_EQ(Racks(), 2);
+  EXPECT_EQ(Placed("Lamps"), nullptr);
+  EXPECT_EQ(Files::Read(SaveFile("House_01.xml.complete")), edited);
+  EXPECT_EQ(FilesEndingIn(".complete"), 1);
+}
+
+TEST_F(SavedShop, ASavePassedOverForWantOfALanguageIsNotOverwritten) {
+  UseCopyOfData();
+  SaveTwice();
+  const auto last = Files::Read(SaveFile());
+  for (const Path& file : std::filesystem::directory_iterator(options.home)) {
+    if (file.filename() != "SAVED_DESIGNS") std::filesystem::remove(file);
+  }
+  ASSERT_TRUE(Files::Write(options.data / "Resources/Languages/Sorvane_uk.xml", "<broken"));
+
+  const LogCapture log;
+  Start();
+  ASSERT_FALSE(Settings::Has("ChosenLanguage"));
+  EXPECT_EQ(Racks(), 0);
+  Quit();
+  EXPECT_EQ(Files::Read(SaveFile("House_01.xml.unused")), last);
+}
+
+TEST_F(SavedShop, TimersSurviveAChangeOfTimeZone) {
+  setenv("TZ", "AAA-9", 1);
+  tzset();
+  Open();
+  const Moment bought = std::chrono::floor<std::chrono::seconds>(Buy("Racks", 9, {20, 0, 30})->createdAt);
+  Quit();
+  EXPECT_THAT(SavedText(), HasSubstr("+09:00"));
+
+  setenv("TZ", "BBB+5", 1);
+  tzset();
+  Start();
+  EXPECT_EQ(Placed("Racks")->createdAt, bought);
+  unsetenv("TZ");
+  tzset();
+}
+
+TEST_F(SavedShop, LeavingWithStockAsksForANotificationWithANewId) {
+  const auto host = std::make_shared<RecordingHost>();
+  options.host = host;
+  Open();
+  const ElementPtr rack = Buy("Racks", 1, {20, 0, 30});
+  SC::saveManager->SendNotificationForSellClothes();
+  EXPECT_THAT(host->CallsOf("sendNotification"), testing::IsEmpty());
+
+  rack->refToRackManager->SetOrderToRack(FindOrder("Dresses", 1001), 3);
+  for (Level& level : GlobalVariables::listOfLevels) level.selPerMinute = 2;
+  SC::saveManager->SendNotificationForSellClothes();
+  SC::saveManager->SendNotificationForSellClothes();
+  const auto calls = host->CallsOf("sendNotification");
+  ASSERT_THAT(calls, testing::SizeIs(2));
+  EXPECT_THAT(calls[1].arguments, testing::ElementsAre(testing::Ne(HostArgument("")), HostArgument(90), HostArgument(2)));
+}
+
+}  // namespace
+}  // namespace sorvane
