@@ -1,0 +1,73 @@
+#include "support/Mutator.h"
+
+#include <array>
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+struct Span {
+  std::size_t start = 0;
+  std::size_t size = 0;
+};
+
+constexpr std::array oddValues = {"",    "0",   "-1",   "1",     "7",          "1000",       "-2147483648",
+                                  "2e9", "NaN", "1e38", "words", "2147483647", "99999999",   "99999999999999999999",
+                                  "../", ".",   "/tmp", "{}",    "../../escaped", "9999-12-31T23:59:59+00:00"};
+
+std::size_t Place(const std::string& text, Dice& dice) { return dice.Int(0, static_cast<int>(text.size()) - 1); }
+
+Span LineAt(const std::string& text, std::size_t place) {
+  const std::size_t start = text.rfind('\n', place) + 1;
+  return {start, text.find('\n', start) + 1 - start};
+}
+
+/// What stands between each pair of quotes.
+std::vector<Span> Values(const std::string& text) {
+  std::vector<Span> values;
+  for (std::size_t open = text.find("=\""); open != std::string::npos; open = text.find("=\"", open + 2)) {
+    const std::size_t close = text.find('"', open + 2);
+    if (close != std::string::npos) values.push_back({open + 2, close - open - 2});
+  }
+  return values;
+}
+
+void MutateAttribute(std::string& text, Dice& dice) {
+  const std::vector<Span> values = Values(text);
+  if (values.empty()) return;
+  const Span value = dice.Pick(values);
+  const int kind = dice.Int(0, 5);
+  if (kind == 0) {
+    const std::size_t name = text.rfind(' ', value.start) + 1;
+    text.erase(name, value.start + value.size + 1 - name);
+  } else if (kind == 1) {
+    const Span other = dice.Pick(values);
+    text.replace(value.start, value.size, text.substr(other.start, other.size));
+  } else {
+    text.replace(value.start, value.size, dice.Pick(oddValues));
+  }
+}
+
+}  // namespace
+
+std::string Mutated(std::string text, Dice& dice) {
+  if (text.empty()) return text;
+  const std::size_t place = Place(text, dice);
+  const Span line = LineAt(text, place);
+  switch (dice.Int(0, 9)) {
+    case 0:
+      return text.substr(0, place);
+    case 1:
+      text[place] = static_cast<char>(text[place] ^ (1 << dice.Int(0, 7)));
+      return text;
+    case 2:
+      return text.erase(line.start, line.size);
+    case 3:
+      return text.insert(line.start, text.substr(line.start, line.size));
+    default:
+      MutateAttribute(text, dice);
+      return text;
+  }
+}
+
+}  // namespace sorvane
