@@ -38,10 +38,10 @@ class Catalogues : public FurnishingTest {
 TEST_F(Catalogues, FloorElementsAreSortedByLevelAndATwiceUsedIdKeepsTheFirst) {
   Start();
   const LogCapture log;
-  Read(Parser::ParseHouseElements, "<xml><WallCategory category='Doors'>" + Element(1, 5, "AwningDoor") +
-                                       Element(2, 1, "AwningDoor") + "</WallCategory><ElementCategory category='Plants'>" +
-                                       Element(1, 3, "Palm") + Element(2, 1, "Palm") + Element(3, 3, "Palm") +
-                                       Element(1, 2, "Topiary") + "</ElementCategory></xml>");
+  Read(Parser::ParseHouseElements,
+       "<xml><WallCategory category='Doors'>" + Element(1, 5, "AwningDoor") + Element(2, 1, "AwningDoor") +
+           "</WallCategory><ElementCategory category='Plants'>" + Element(1, 3, "Palm") + Element(2, 1, "Palm") +
+           Element(3, 3, "Palm") + Element(1, 2, "Topiary") + "</ElementCategory></xml>");
   EXPECT_THAT(namesOfAllCategories, ElementsAre("Plants", "Doors"));
   EXPECT_THAT(Ids("Plants"), ElementsAre(2, 1, 1, 3));
   EXPECT_THAT(Ids("Doors"), ElementsAre(1, 2));
@@ -62,10 +62,12 @@ TEST_F(Catalogues, TheElementWriterGivesBackWhatWasRead) {
   const std::function<void(const XmlElement&, const XmlElement&)> compare = [&](const auto& written, const auto& read) {
     ASSERT_EQ(written.name, read.name);
     for (const auto& [attribute, value] : read.attributes) {
-      if (attribute != "spriteName" && attribute != "wait") EXPECT_EQ(written.Optional(attribute), value) << read.line;
+      if (attribute == "spriteName" || attribute == "wait") continue;
+      EXPECT_EQ(written.Optional(attribute), value) << "line " << read.line;
     }
     ASSERT_EQ(written.children.size(), read.children.size());
-    for (std::size_t index = 0; index < read.children.size(); ++index) compare(written.children[index], read.children[index]);
+    for (std::size_t index = 0; index < read.children.size(); ++index)
+      compare(written.children[index], read.children[index]);
   };
   compare(XmlElement::Parse(Files::Read(file).value()), shipped);
 }
@@ -99,7 +101,8 @@ TEST_F(Catalogues, TheLastLevelRowServesEveryLevelBeyondTheTable) {
        "numOfQuests='1'/><level num='1' exp='20' sellPerMin='0.5' qusetCoins='0_1' questExp='1_2' numOfCustomers='4' "
        "numOfQuests='1'/></Levels>");
   EXPECT_EQ(LevelEntry(1).maxQuestCoins, 120);
-  for (const auto& [level, exp] : {std::pair(-3, 10), {1, 10}, {2, 20}, {99, 20}}) EXPECT_EQ(LevelEntry(level).exp, exp);
+  for (const auto& [level, exp] : {std::pair(-3, 10), {1, 10}, {2, 20}, {99, 20}})
+    EXPECT_EQ(LevelEntry(level).exp, exp);
 }
 
 TEST_F(Catalogues, UnreadableGameDataStopsTheStartAndNamesFileAndPlace) {

@@ -82,9 +82,15 @@ TEST_F(SavedShop, WhatIsOnlyBeingTriedIsNotSaved) {
   Buy("Tables", 1, {20, 0, 30});
   const std::string settled = Snapshot();
   const std::array<std::function<void()>, 5> trials = {
-      [&] { Pick("Racks", 1, {20, 0, 50}); },
-      [&] { Pick("Decorations", 1, {20, 0, 30}); },
-      [&] { Pick("Doors", 1, {10, 0, 30}); },
+      [&] {
+        Pick("Racks", 1, {20, 0, 50});
+      },
+      [&] {
+        Pick("Decorations", 1, {20, 0, 30});
+      },
+      [&] {
+        Pick("Doors", 1, {10, 0, 30});
+      },
       [&] { PickPaint(GlobalVariables::dicOfWallMaterials.At(2)); },
       [&] {
         PickPaint(GlobalVariables::dicOfFloorMaterials.At(2));
@@ -200,7 +206,8 @@ TEST_F(SavedShop, LeavingWithStockAsksForANotificationWithANewId) {
   SC::saveManager->SendNotificationForSellClothes();
   const auto calls = host->CallsOf("sendNotification");
   ASSERT_THAT(calls, testing::SizeIs(2));
-  EXPECT_THAT(calls[1].arguments, testing::ElementsAre(testing::Ne(HostArgument("")), HostArgument(90), HostArgument(2)));
+  EXPECT_THAT(calls[1].arguments,
+              testing::ElementsAre(testing::Ne(HostArgument("")), HostArgument(90), HostArgument(2)));
 }
 
 }  // namespace

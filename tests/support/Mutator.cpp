@@ -11,9 +11,26 @@ struct Span {
   std::size_t size = 0;
 };
 
-constexpr std::array oddValues = {"",    "0",   "-1",   "1",     "7",          "1000",       "-2147483648",
-                                  "2e9", "NaN", "1e38", "words", "2147483647", "99999999",   "99999999999999999999",
-                                  "../", ".",   "/tmp", "{}",    "../../escaped", "9999-12-31T23:59:59+00:00"};
+constexpr std::array oddValues = {"",
+                                  "0",
+                                  "-1",
+                                  "1",
+                                  "7",
+                                  "1000",
+                                  "-2147483648",
+                                  "2e9",
+                                  "NaN",
+                                  "1e38",
+                                  "words",
+                                  "2147483647",
+                                  "99999999",
+                                  "99999999999999999999",
+                                  "../",
+                                  ".",
+                                  "/tmp",
+                                  "{}",
+                                  "../../escaped",
+                                  "9999-12-31T23:59:59+00:00"};
 
 std::size_t Place(const std::string& text, Dice& dice) { return dice.Int(0, static_cast<int>(text.size()) - 1); }
 

@@ -104,8 +104,10 @@ TEST_F(Buying, SellingReturnsHalfOfFurnitureAndStockAndNothingForWallElements) {
 }
 
 TEST_F(Buying, TheLastOfAnEssentialKindCannotBeSold) {
-  for (const auto& [category, freePlace] : {std::pair("CashRegisters", Vec3{20, 0, 30}), {"Mirrors", {20, 0, 40}},
-                                            {"DressingRooms", {20, 0, 50}}, {"Doors", {10, 0, 20}}}) {
+  for (const auto& [category, freePlace] : {std::pair("CashRegisters", Vec3{20, 0, 30}),
+                                            {"Mirrors", {20, 0, 40}},
+                                            {"DressingRooms", {20, 0, 50}},
+                                            {"Doors", {10, 0, 20}}}) {
     const ElementPtr only = Placed(category);
     EXPECT_FALSE(CanBeSold(only)) << category;
     const ElementPtr second = Buy(category, 1, freePlace);

@@ -36,7 +36,8 @@ const Benchmark save("save", [](Bench& bench) {
     SaveManager::QuestsDocument().ToDocument();
   };
   Bench::Report("logic of saving the full shop", Bench::MedianMilliseconds(runs, compose), "ms", 5);
-  Bench::Report("the same, synced to disk", Bench::MedianMilliseconds(runs, [] { SC::saveManager->SaveAll(); }), "ms", 50);
+  Bench::Report("the same, synced to disk", Bench::MedianMilliseconds(runs, [] { SC::saveManager->SaveAll(); }), "ms",
+                50);
 });
 
 }  // namespace
