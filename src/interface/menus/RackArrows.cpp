@@ -14,8 +14,7 @@ namespace {
 bool CanTake(const ElementObject& element, const ClothesOrder& order) {
   if (order.typeOfOrder != (element.rackForDresses ? "Dresses" : "Shoes")) return false;
   const Ref<RackManager> rack = element.refToRackManager;
-  const bool stocked = rack && rack->currentOrder && rack->countOfClothes > 0;
-  return !stocked || rack->currentOrder->SameKind(order);
+  return !rack || rack->countOfClothes <= 0 || rack->Accepts(order);
 }
 
 Ref<Node> ArrowOf(const ElementObject& element) {

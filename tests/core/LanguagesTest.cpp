@@ -1,0 +1,85 @@
+#include <set>
+
+#include "core/EnglishTexts.h"
+#include "core/LanguageManager.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Image.h"
+#include "support/ShopInterfaceTest.h"
+
+namespace sorvane {
+namespace {
+
+class LanguagesTest : public ShopInterfaceTest {
+ protected:
+  static LanguageManager& Language() { return *LanguageManager::Instance(); }
+  static std::string Shown(std::string_view name) { return Language().ReturnTextsWithName(name).at(0)->text; }
+
+  Path File(const std::string& name) const { return options.data / "Resources/Languages" / name; }
+};
+
+TEST_F(LanguagesTest, EveryFlagGivesEveryTextOfTheShop) {
+  OpenAt(2);
+  Tap("SettingsBtn");
+  std::set<std::string> greetings;
+  for (const std::string_view code : GlobalVariables::allLanguages) {
+    const LogCapture log;
+    Drive("tap Languanges/" + std::string(code));
+    EXPECT_EQ(Settings::GetString("ChosenLanguage"), code);
+    EXPECT_EQ(Scene::Find("Globe/Current")->Get<Image>()->sprite->name, code);
+    EXPECT_THAT(log.infos, testing::Not(testing::Contains(testing::ContainsRegex("Nema teksta|vec postoji")))) << code;
+
+    const XmlElement texts = XmlElement::Parse(Resources::LoadText("Languages/Sorvane_" + std::string(code)).value());
+    EXPECT_EQ(texts.Children("question").size(), EnglishTexts::defaultQuestions.size()) << code;
+    EXPECT_EQ(texts.Children("message").size(), EnglishTexts::defaultMessages.size()) << code;
+    EXPECT_EQ(texts.Children("questTip").size(), EnglishTexts::defaultQuestTips.size()) << code;
+    EXPECT_EQ(texts.children.size(), XmlElement::Parse(*Resources::LoadText("Languages/Sorvane_uk")).children.size());
+    greetings.insert(Language().notificationSell);
+  }
+  EXPECT_EQ(greetings.size(), GlobalVariables::allLanguages.size() - 1);  // The two kinds of English agree.
+}
+
+TEST_F(LanguagesTest, WhatAResourceLeavesOutIsEnglishOrStaysAsItWas) {
+  UseCopyOfData();
+  ASSERT_TRUE(Files::Write(File("Sorvane_fr.xml"), R"(<XML><message>un</message><message>deux</message>
+    <_sound>Son</_sound><_sound>Bruit</_sound><_soldItems>a</_soldItems><_soldItems>b</_soldItems></XML>)"));
+  OpenAt(2);
+  Language().SetLanguage("de");
+  Language().SetLanguage("fr");
+
+  EXPECT_THAT(Language().messages, testing::ElementsAre("un", "deux"));
+  EXPECT_EQ(Language().MessageText(9), "");
+  EXPECT_EQ(Language().QuestionText(6), "Immediate delevery for");
+  EXPECT_EQ(Language().notificationSell, "b");
+  EXPECT_EQ(Shown("_sound"), "Son");
+  EXPECT_EQ(Shown("_settings"), "Einstellungen");
+}
+
+TEST_F(LanguagesTest, AnUnknownCodeIsEnglishAndADamagedResourceIsNotRemembered) {
+  UseCopyOfData();
+  ASSERT_TRUE(Files::Write(File("Sorvane_fr.xml"), "<XML><_sound>"));
+  options.settings.emplace_back("ChosenLanguage=../xx");
+  OpenAt(2);
+  EXPECT_EQ(Language().chosenLanguage, "uk");
+
+  const LogCapture log;
+  EXPECT_FALSE(Language().LoadLanguage("fr"));
+  EXPECT_EQ(Settings::GetString("ChosenLanguage"), "uk");
+}
+
+TEST_F(LanguagesTest, TranslatorsGetAFileForEachLanguageThatLacksSomething) {
+  UseCopyOfData();
+  ASSERT_TRUE(Files::Write(File("Sorvane_fr.xml"), "<XML><_sound>Son</_sound></XML>"));
+  ASSERT_TRUE(Files::Write(File("Lang_fr.xml"), "old"));
+  OpenAt(2);
+  Language().SaveTranslations();
+
+  const XmlElement french = XmlElement::Parse(Files::Read(File("Lang_fr.xml")).value());
+  EXPECT_EQ(french.Child("_sound").text, "Son");
+  EXPECT_EQ(french.Child("_settings").text, "Settings");
+  EXPECT_EQ(XmlElement::Parse(Files::Read(File("Lang_sr.xml")).value()).Children("questTip").size(), 4);
+  EXPECT_EQ(Settings::GetString("ChosenLanguage"), "uk");
+}
+
+}  // namespace
+}  // namespace sorvane

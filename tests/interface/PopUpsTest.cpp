@@ -1,0 +1,130 @@
+#include "core/Lists.h"
+#include "simulation/storage/StorageManager.h"
+#include "support/ShopInterfaceTest.h"
+#include "world/HouseManager.h"
+#include "world/building/Room.h"
+
+namespace sorvane {
+namespace {
+
+class PopUpsTest : public ShopInterfaceTest {
+ protected:
+  /// Starts a design of 600 seconds for 100 coins, and asks to skip it when that many have passed.
+  static void AskToSkip(int xmlId, std::chrono::milliseconds passed) {
+    Dress(xmlId)->timeForLearning = 600;
+    Dress(xmlId)->learningPrice = 100;
+    Dress(xmlId)->learning = true;
+    Dress(xmlId)->startLearning = Clock::Now() - passed;
+    Lists().ClickedOnOrder(Dress(xmlId));
+  }
+};
+
+using namespace std::chrono_literals;
+
+TEST_F(PopUpsTest, ASkipCostsTheShareOfTheWaitThatIsLeft) {
+  OpenAt(2);
+  for (const auto& [passed, price] : {std::pair{150s, "75"}, {525s, "12"}, {519s, "14"}}) {
+    AskToSkip(1001, passed);
+    EXPECT_EQ(PopUps().argumentText->text, price);
+  }
+  Wait(0.5F);
+  Tap("PriceBtn");
+  EXPECT_EQ(Coins(), startCoins - 14);
+  EXPECT_TRUE(Dress(1001)->learned);
+
+  AskToSkip(1002, 599'200ms);
+  EXPECT_FALSE(PopUps().skipWaiting.IsOpen());
+}
+
+TEST_F(PopUpsTest, TheSkipFormClosesWithItsWaitAndLeavesNoTimerBehind) {
+  OpenAt(2);
+  AskToSkip(1001, 597s);
+  Wait(2.1F);
+  EXPECT_FALSE(PopUps().skipWaiting.IsOpen());
+
+  AskToSkip(1001, 597s);
+  PopUps().ClosePopUp();
+  Lists().ClickedOnOrder(Designed(1002));
+  Wait(3);
+  EXPECT_EQ(PopUps().idOfQuestion, Question::orderClothes);
+}
+
+TEST_F(PopUpsTest, AVideoPaysForOneSkipOnly) {
+  OpenAt(2);
+  AskToSkip(1001, 0s);
+  PopUps().WathedVideo(true);
+  EXPECT_TRUE(Dress(1001)->learned);
+  EXPECT_EQ(Coins(), startCoins);
+
+  AskToSkip(1002, 0s);
+  PopUps().PopUpClickedOk();
+  EXPECT_EQ(Coins(), startCoins - 100);
+}
+
+TEST_F(PopUpsTest, AMessageNeverAnswersTheQuestionBeneathIt) {
+  OpenAt(2);
+  Lists().ClickedOnOrder(Dress(1001));
+  PopUps().ShowOrderPopWithMessage(Message::deliveryIsHere, "OrderThumbs/Dresses/Order_1002");
+  Wait(0.5F);
+  Tap("InfoPopUpDelivery/Card/OkBtn");
+  EXPECT_FALSE(PopUps().order.IsOpen());
+  EXPECT_EQ(PopUps().idOfQuestion, Question::startDesign);
+
+  // One that closes itself leaves the back key to the question.
+  PopUps().ShowOrderPopWithMessage(Message::deliveryIsHere, "");
+  Wait(PopUps().durationOfPopUp + 0.5F);
+  PressBack();
+  EXPECT_FALSE(PopUps().question.IsOpen());
+
+  Lists().ClickedOnOrder(Dress(1001));
+  PopUps().ShowPopWithMessage(Message::noFreeSlots);
+  PopUps().PopUpClickedOk();
+  EXPECT_EQ(Coins(), startCoins);
+  EXPECT_FALSE(Dress(1001)->learning);
+}
+
+TEST_F(PopUpsTest, ShortCoinsBuyNothingAndOpenTheCoinShop) {
+  OpenAt(5, 1);
+  const HouseMaterialPtr paint = GlobalVariables::dicOfWallMaterials.At(2);
+  const std::vector<std::function<void()>> offers = {[] { Lists().ClickedOnOrder(Dress(1001)); },
+                                                     [] { Lists().ClickedOnOrder(Designed(1002)); },
+                                                     [] { AskToSkip(1003, 0s); },
+                                                     [&] { Lists().ClickedOnHouseMaterial(paint); }};
+  for (const auto& offer : offers) {
+    offer();
+    PopUps().PopUpClickedOk();
+    Wait(0.5F);
+    EXPECT_EQ(PopUps().idOfQuestion, Question::none);
+    Tap("TransferMoney/Card/Close");
+  }
+  EXPECT_EQ(Coins(), 1);
+  EXPECT_FALSE(Dress(1001)->learning || Dress(1003)->learned);
+  EXPECT_THAT(SC::storageManager->listOfOrderedClothesInStorage, testing::IsEmpty());
+  EXPECT_FALSE(Holds(GlobalVariables::house->unlockedWallMaterials, paint->XML_ID));
+  EXPECT_NE(MainRoom().currentWallMat, paint->XML_ID);
+  EXPECT_FALSE(SC::houseManager->editMaterial);
+}
+
+TEST_F(PopUpsTest, GemsBuyASlotOrAPackAndAShortfallOffersAVideoOnlyWhenOneIsReady) {
+  OpenAt(2, 0, 3);
+  Tap("StorageBtn");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Tap("BuySlot");
+    Tap("InfoPopUpBoss/Card/Buttons/OkBtn");
+  }
+  EXPECT_EQ(SC::storageManager->numOfUnlockedSlots, 4);
+
+  Tap("OnTopMenu/Money");
+  Tap("Pack0");
+  Tap("Pack0");
+  EXPECT_EQ(Coins(), 300);
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_FALSE(Menus().popUpBuyGems->Shown());
+
+  Drive("host isActionLoadedResult Ready#Reward");
+  Tap("Pack3");
+  EXPECT_TRUE(Menus().popUpBuyGems->Shown());
+}
+
+}  // namespace
+}  // namespace sorvane
