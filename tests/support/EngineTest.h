@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/base/LogCapture.h"
 #include "engine/scene/Scene.h"
-#include "support/TemporaryFolder.h"
+#include "drive/TemporaryFolder.h"
 
 namespace sorvane {
 
@@ -24,6 +24,9 @@ class EngineTest : public testing::Test {
   TemporaryFolder home;
   Engine engine;
 };
+
+/// Whether the long forms of the soak tests are wanted (`./check long`), and not a slice of each.
+bool LongRun();
 
 /// EXPECT_THAT(node->Position(), IsNear(Vec3{1, 2, 3}))
 MATCHER_P2(IsWithin, tolerance, expected, "") { return distance(arg, expected) <= tolerance; }

@@ -8,6 +8,7 @@
 
 #include "app/Game.h"
 #include "drive/FrameStats.h"
+#include "engine/platform/Devices.h"
 #include "engine/scene/Node.h"
 
 namespace sorvane {
@@ -57,7 +58,8 @@ class Driver {
   /// The same where a node is on screen; fails when it is off screen or a control covers it.
   void Press(const Ref<Node>& target, float seconds = 0);
 
-  void Drag(const Vec2& from, const Vec2& to, float seconds);
+  void Drag(const Vec2& from, const Vec2& to, float seconds, int button = 0);
+  void PressKey(KeyCode key);
 
   /// Two fingers around the middle of the screen move apart by `pixels`, and turn anticlockwise by `degrees`.
   void TwoFingers(float pixels, float degrees);

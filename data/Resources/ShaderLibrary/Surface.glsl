@@ -6,6 +6,7 @@ struct Fragment {
   vec3 normal;    // In the world, of length one, on the side that is seen.
   vec3 toCamera;  // Of length one.
   vec2 uv;
+  vec2 uv2;    // The mesh's lightmap coordinates.
   vec4 color;  // Of the vertices, as linear light.
 };
 

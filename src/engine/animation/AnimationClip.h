@@ -70,6 +70,12 @@ class AnimationClip {
 
   /// Reaches `Component::OnAnimationEvent` on the playing node.
   AnimationClip& Event(float time, std::string eventName);
+
+  /// Seconds into the clip, once it has played that many lengths.
+  float TimeAt(float normalizedTime) const;
+
+  /// Adds the events after one normalized time and up to another.
+  void CollectEvents(float from, float to, std::vector<std::string>& names) const;
 };
 
 }  // namespace sorvane

@@ -61,6 +61,9 @@ class Animator final : public Component {
  private:
   struct Playback;
 
+  void TakePose();
+  void Notify(const std::function<void(Component&)>& call) const;
+
   StateMachinePtr machine;
   std::vector<float> values;
   std::vector<float> layerWeights;

@@ -30,6 +30,8 @@ class StateMachine {
     std::string parameter;
     Test test = Test::Equals;
     float value = 1;
+
+    bool HoldsFor(float actual) const;
   };
 
   /// Taken as soon as all its conditions hold, also in the middle of a fade; the first that can be taken is.
@@ -74,6 +76,9 @@ class StateMachine {
     State& AddBlend(std::string name, std::string parameter, std::vector<BlendPoint> clips);
     Transition& AddTransition(std::string from, std::string to);
     Transition& AddTransitionFromAny(std::string to) { return AddTransition("", std::move(to)); }
+
+    /// Throws for a state it lacks.
+    int IndexOf(std::string_view state) const;
   };
 
   std::vector<Parameter> parameters;
@@ -89,6 +94,9 @@ class StateMachine {
   void AddTrigger(std::string name);
   void AddInt(std::string name, int initial = 0);
   void AddFloat(std::string name, float initial = 0);
+
+  /// -1 for a parameter it lacks.
+  int IndexOf(std::string_view parameter) const;
 
   Layer& Base() { return layers.front(); }
   Layer& AddLayer(float weight);

@@ -37,7 +37,7 @@ class AudioSource final : public Component {
   bool Playing() const;
 
   bool Muted() const { return muted; }
-  void SetMuted(bool mute);
+  void SetMuted(bool mute) { muted = mute; }
 
   /// How often it was started, heard or not.
   int PlayCount() const { return playCount; }

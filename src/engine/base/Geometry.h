@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 
 #include "engine/base/Math.h"
@@ -22,6 +23,9 @@ struct Rect {
   bool Contains(const Vec2& p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
   bool Empty() const { return max.x <= min.x || max.y <= min.y; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  void Include(const Vec2& point) { *this = {glm::min(min, point), glm::max(max, point)}; }
+  /// Clockwise from the bottom left.
+  std::array<Vec2, 4> Corners() const { return {min, {min.x, max.y}, max, {max.x, min.y}}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -16,11 +16,11 @@ class OrderedMap {
   OrderedMap(std::initializer_list<Entry> initial) { AddAll(initial); }
   OrderedMap(const OrderedMap& other) { AddAll(other.entries); }
   OrderedMap(OrderedMap&&) noexcept = default;
-  OrderedMap& operator=(OrderedMap other) noexcept {
-    entries.swap(other.entries);
-    index.swap(other.index);
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this != &other) *this = OrderedMap(other);
     return *this;
   }
+  OrderedMap& operator=(OrderedMap&&) noexcept = default;
   ~OrderedMap() = default;
 
   /// Adds the entry unless its key is taken; says whether it did.
@@ -63,7 +63,10 @@ class OrderedMap {
   }
 
   bool Contains(const K& key) const { return index.contains(key); }
-  void Clear() { *this = {}; }
+  void Clear() {
+    index.clear();
+    entries.clear();
+  }
 
   std::size_t size() const { return entries.size(); }
   bool empty() const { return entries.empty(); }

@@ -37,6 +37,9 @@ Pending<std::shared_ptr<Texture>> LoadTextureInBackground(std::string path);
 /// ".glsl", named after its file.
 std::shared_ptr<Shader> LoadShader(std::string_view path);
 
+/// The text of a ".glsl" file of "ShaderLibrary".
+std::optional<std::string> LoadShaderInclude(std::string_view name);
+
 /// ".font": one line that names an installed family, such as "Comfortaa:bold".
 std::shared_ptr<Font> LoadFont(std::string_view path);
 

@@ -15,7 +15,7 @@ int Width();
 int Height();
 Vec2 Size();
 
-/// A density that suits the window: it grows with its shorter side, so that gestures feel alike at every size.
+/// The density at which gestures feel right with a mouse. Desktop displays do not report a useful one.
 float DotsPerInch();
 
 /// A part of this frame's picture, opaque; what lies outside the screen is black. The frame is drawn if need be, so

@@ -18,6 +18,12 @@ class Billboards : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ protected:
+  static void AddVertex(Mesh& mesh, const Vec3& position, const Vec2& uv, const Color& color);
+
+  /// Makes a quad of the last two pairs of vertices.
+  static void JoinLastFour(Mesh& mesh);
 };
 
 }  // namespace sorvane

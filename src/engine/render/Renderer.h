@@ -59,6 +59,9 @@ class SkinnedRenderer final : public Renderer {
   SkinnedRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials, std::vector<Ref<Node>> bones)
       : Renderer(std::move(mesh), std::move(materials)), bones(std::move(bones)) {}
 
+  /// Whether its mesh has bones; else it is drawn rigidly.
+  bool Skins() const;
+
   /// From the mesh's space into the world, for one bone as it stands now.
   Mat4 SkinMatrix(std::size_t bone) const;
 

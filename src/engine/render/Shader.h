@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,10 +44,12 @@ class Shader {
   static ShaderPtr Find(std::string_view name);
 
   const Property* FindProperty(std::string_view propertyName) const;
+  bool UsesKeyword(std::string_view keyword) const { return keywords.contains(keyword); }
 
   std::string name;
   std::string source;
   std::vector<Property> properties;
+  std::set<std::string, std::less<>> keywords;  ///< The macros that its conditions test.
   Blend blend = Blend::Opaque;
   int queue = 0;  ///< Lower queues are drawn first, among the opaque and among the blended.
   bool cullsBack = true;

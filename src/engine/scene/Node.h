@@ -89,7 +89,7 @@ class Node final : public Object {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = As<T>(*component)) return match;
     }
     return {};
   }
@@ -192,9 +192,18 @@ class Node final : public Object {
   friend class Lifecycle;
 
   template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_final_v<T>) {
+      return &component.Type().id == &typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
+
+  template <class T>
   void Collect(std::vector<Ref<T>>& all) const {
     for (const auto& component : components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) all.emplace_back(match);
+      if (T* match = As<T>(*component)) all.emplace_back(match);
     }
     for (const auto& child : children) child->Collect(all);
   }

@@ -20,6 +20,8 @@ struct EndOfFrame {};
 
 /// Resumes in the first frame in which the condition holds; goes straight on when it holds already.
 struct Until {
+  explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+
   std::function<bool()> condition;
 };
 

@@ -6,6 +6,9 @@ namespace sorvane {
 
 enum class Align { Start, Center, End };
 
+/// The share of the spare room that lies before what is aligned.
+constexpr float ShareOf(Align align) { return static_cast<float>(align) / 2; }
+
 /// How a text is set. Right-to-left scripts are joined and ordered by themselves, so texts are given in reading order.
 struct TextStyle {
   FontPtr font;  ///< The default font when empty.

@@ -29,6 +29,8 @@ class Canvas final : public Component {
   /// In the world: drawn over whatever stands in front of it.
   bool alwaysOnTop = false;
 
+  explicit Canvas(Mode mode = Mode::Overlay) : mode(mode) {}
+
   /// Top-level without a parent.
   static Ref<Canvas> Create(std::string name, Mode mode, const Ref<Node>& parent = {});
 
@@ -42,9 +44,16 @@ class Canvas final : public Component {
 
   /// Sizes and places the canvas, and lays out its nodes.
   void Layout();
+  static void LayOutAll();
+
+  /// The camera that shows a canvas which is not an overlay.
+  Ref<Camera> Viewer() const;
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  Vec2 PixelSize() const;
 };
 
 /// Fades, or deafens, everything at and below its node.

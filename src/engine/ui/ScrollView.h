@@ -47,7 +47,7 @@ class ScrollView final : public Component, public PointerListener {
   Vec2 velocity;
   Vec2 grab;  ///< From the pointer to the content's anchored position, during a drag.
   Vec2 lastPosition;
-  Rect lastRange;
+  Vec4 lastSizes;  ///< Of the content and of the window.
   bool dragging = false;
 };
 

@@ -62,8 +62,11 @@ class UiRect final : public Component {
   void LayoutNow();
 
  private:
-  friend class LayoutPass;
+  static void Arrange(const Node& at);
+  static void SettleSubtree(const Node& at, const Rect& parentArea);
 
+  Vec2 AnchorSpan() const;
+  Rect AreaOfSize(const Vec2& size) const;
   Rect ParentArea() const;
   Vec2 AnchorPoint(const Rect& parentArea) const;
   Rect Settle(const Rect& parentArea);

@@ -22,7 +22,6 @@ class TemporaryFolder {
 Path ShippedData();
 Path Fixture(std::string_view name);
 
-/// Whether the long forms of the soak tests are wanted (`./check long`), and not a slice of each.
-bool LongRun();
+void CopyFolder(const Path& from, const Path& to);
 
 }  // namespace sorvane

@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Web.h"
+
+using namespace sorvane;
+
+namespace {
+
+int Play(int argc, char** argv) {
+  GameOptions options{.engine = {.dataFolder = Game::DefaultDataFolder(), .homeFolder = Game::DefaultHomeFolder(), .width = 0}};
+  std::vector<int> size;
+
+  CLI::App app("Sorvane: run a fashion shop, and design its dresses.", "sorvane");
+  app.add_option("program", options.program, "What to start")
+      ->check(CLI::IsMember({"shop", "designer", "catalogue", "thumbnails"}))
+      ->capture_default_str();
+  app.add_option("--home", options.engine.homeFolder, "Where saves, settings and the log are kept")->capture_default_str();
+  app.add_option("--data", options.engine.dataFolder, "Where the game's data is")->capture_default_str();
+  app.add_option("--size", size, "The window's size, as 1920x1080")->delimiter('x')->expected(2)->check(CLI::Range(320, 8192));
+  CLI11_PARSE(app, argc, argv);
+
+  if (!size.empty()) {
+    options.engine.width = size[0];
+    options.engine.height = size[1];
+  }
+  options.engine.window = options.engine.sound = options.program != "thumbnails";
+
+  Web::Connect();
+  Game game(options);
+  game.GetEngine().Run();
+  return options.engine.window || Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Play(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << "sorvane: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

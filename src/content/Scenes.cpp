@@ -1,0 +1,14 @@
+#include "content/Scenes.h"
+
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/ShopScene.h"
+#include "engine/scene/Scene.h"
+
+namespace sorvane {
+
+void RegisterScenes() {
+  Scene::Register("Loading", BuildLoadingScene);
+  Scene::Register("House_01", [](SceneBuilder& builder) { BuildShopScene(builder); });
+}
+
+}  // namespace sorvane

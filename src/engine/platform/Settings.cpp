@@ -1,0 +1,123 @@
+#include "engine/platform/Settings.h"
+
+#include <fmt/format.h>
+
+#include <future>
+#include <map>
+#include <variant>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Xml.h"
+
+namespace sorvane::Settings {
+namespace {
+
+using Value = std::variant<int, std::string>;
+using Store = std::map<std::string, Value, std::less<>>;
+
+Store store;
+bool changed = false;
+bool asked = false;
+
+/// Saves that the game asks for are written on another thread, so that a slow disk never holds up a frame.
+std::future<bool> writing;
+
+Path File() { return Files::HomeFolder() / "settings.xml"; }
+
+template <class T>
+const T* Find(std::string_view key) {
+  const auto found = store.find(key);
+  return found == store.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Value value) {
+  const auto found = store.find(key);
+  if (found != store.end() && found->second == value) return;
+  store.insert_or_assign(std::string(key), std::move(value));
+  changed = true;
+}
+
+std::string ToDocument() {
+  XmlElement root("Settings");
+  for (const auto& [key, value] : store) {
+    XmlElement& entry = root.Add(std::holds_alternative<int>(value) ? "Number" : "Text").Set("key", key);
+    std::visit([&](const auto& held) { entry.Set("value", held); }, value);
+  }
+  return root.ToDocument();
+}
+
+Store FromDocument(std::string_view document) {
+  const XmlElement root = XmlElement::Parse(document);
+  if (root.name != "Settings") root.Fail("is not a settings store");
+  Store read;
+  for (const XmlElement& entry : root.children) {
+    if (entry.name != "Number" && entry.name != "Text") entry.Fail("is no kind of setting");
+    read[entry.String("key")] = entry.name == "Number" ? Value(entry.Int("value")) : Value(entry.String("value"));
+  }
+  return read;
+}
+
+bool LoadFrom(const Path& file) {
+  if (!Files::Exists(file)) return false;
+  try {
+    store = FromDocument(Files::Read(file).value_or(""));
+    return true;
+  } catch (const XmlError& error) {
+    Log::Warning(fmt::format("{} is damaged and is kept aside: {}", file.string(), error.what()));
+    Files::MoveAside(file, ".damaged");
+    return false;
+  }
+}
+
+void FinishWriting() {
+  if (writing.valid() && !writing.get()) changed = true;
+}
+
+}  // namespace
+
+bool Has(std::string_view key) { return store.contains(key); }
+
+int GetInt(std::string_view key, int fallback) {
+  const int* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Remove(std::string_view key) {
+  if (store.erase(std::string(key)) > 0) changed = true;
+}
+
+void Save() { asked = true; }
+
+bool SaveNow() {
+  FinishWriting();
+  asked = false;
+  if (changed) changed = !Files::WriteKeepingPrevious(File(), ToDocument());
+  return !changed;
+}
+
+void SaveIfAsked() {
+  if (!asked || (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+  FinishWriting();
+  asked = false;
+  if (!std::exchange(changed, false)) return;
+  writing = std::async(std::launch::async,
+                       [file = File(), document = ToDocument()] { return Files::WriteKeepingPrevious(file, document); });
+}
+
+void Load() {
+  FinishWriting();
+  store.clear();
+  asked = false;
+  changed = !LoadFrom(File()) && LoadFrom(Files::PreviousOf(File()));
+}
+
+}  // namespace sorvane::Settings

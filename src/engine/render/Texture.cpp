@@ -1,0 +1,111 @@
+#include "engine/render/Texture.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace sorvane {
+namespace {
+
+constexpr int largestSide = 8192;
+constexpr int channels = 4;
+
+/// Picture files run from the top row down.
+std::vector<Color32> UpsideDown(const Color32* pixels, int width, int height) {
+  std::vector<Color32> flipped;
+  flipped.reserve(static_cast<std::size_t>(width) * height);
+  for (std::ptrdiff_t y = height - 1; y >= 0; --y) flipped.insert(flipped.end(), pixels + y * width, pixels + (y + 1) * width);
+  return flipped;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color32 fill)
+    : width(std::max(width, 1)), height(std::max(height, 1)), pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
+
+TexturePtr Texture::FromPng(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const auto size = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  if (!bytes.starts_with("\x89PNG") || !stbi_info_from_memory(data, size, &width, &height, nullptr)) return nullptr;
+  if (std::max(width, height) > largestSide) return nullptr;
+
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(data, size, &width, &height, nullptr, channels), stbi_image_free);
+  if (!decoded) return nullptr;
+  auto texture = std::make_shared<Texture>(1, 1);
+  texture->Replace(width, height, UpsideDown(reinterpret_cast<const Color32*>(decoded.get()), width, height));
+  return texture;
+}
+
+std::string Texture::ToPng() const {
+  std::string bytes;
+  if (pixels.empty()) return bytes;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+  };
+  stbi_write_png_to_func(append, &bytes, width, height, channels, UpsideDown(pixels.data(), width, height).data(), 0);
+  return bytes;
+}
+
+const TexturePtr& Texture::White() {
+  static const auto white = std::make_shared<Texture>(1, 1, Color32::From(Colors::white));
+  return white;
+}
+
+const TexturePtr& Texture::Black() {
+  static const auto black = std::make_shared<Texture>(1, 1, Color32::From(Colors::black));
+  return black;
+}
+
+std::span<Color32> Texture::EditPixels() {
+  gpu = {};
+  return pixels;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (pixels.empty()) return Colors::clear;
+  return pixels[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)].ToColor();
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x >= 0 && y >= 0 && x < width && y < height && !pixels.empty()) EditPixels()[y * width + x] = Color32::From(color);
+}
+
+Color Texture::Sample(const Vec2& uv) const {
+  const Vec2 at = glm::fract(uv) * Vec2{width, height} - 0.5F;
+  const Vec2 corner = glm::floor(at);
+  const auto texel = [&](int right, int up) {
+    return GetPixel((static_cast<int>(corner.x) + right + width) % width, (static_cast<int>(corner.y) + up + height) % height);
+  };
+  const Vec2 way = at - corner;
+  return Lerp(Lerp(texel(0, 0), texel(1, 0), way.x), Lerp(texel(0, 1), texel(1, 1), way.x), way.y);
+}
+
+void Texture::Replace(int newWidth, int newHeight, std::vector<Color32> newPixels) {
+  if (newWidth < 1 || newHeight < 1 || newPixels.size() != static_cast<std::size_t>(newWidth) * newHeight) {
+    throw std::invalid_argument("the pixels do not fill the texture");
+  }
+  width = newWidth;
+  height = newHeight;
+  pixels = std::move(newPixels);
+  gpu = {};
+}
+
+TexturePtr Texture::Cropped(int x, int y, int cropWidth, int cropHeight) const {
+  auto part = std::make_shared<Texture>(cropWidth, cropHeight);
+  if (pixels.empty()) return part;
+  for (int row = std::max(0, -y); row < std::min(part->height, height - y); ++row) {
+    for (int column = std::max(0, -x); column < std::min(part->width, width - x); ++column) {
+      part->pixels[row * part->width + column] = pixels[(row + y) * width + column + x];
+    }
+  }
+  return part;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,152 @@
+#include "engine/render/gl/Gl.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <mutex>
+#include <utility>
+
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Window.h"
+
+namespace sorvane::gl {
+namespace {
+
+struct Abandoned {
+  std::mutex mutex;
+  std::vector<std::pair<Name::Kind, GLuint>> names;
+};
+
+/// By `Name::Kind`; programs are made and deleted one at a time.
+const std::array makers = {glGenBuffers, glGenVertexArrays, glGenTextures, glGenRenderbuffers, glGenFramebuffers};
+const std::array deleters = {glDeleteBuffers, glDeleteVertexArrays, glDeleteTextures, glDeleteRenderbuffers,
+                             glDeleteFramebuffers};
+
+using Complaint = std::array<char, 2048>;
+
+void AttachStage(GLuint program, GLenum stage, std::string_view label, const std::string& source) {
+  const std::string text = fmt::format(
+      "#version 300 es\n#define {}\n#define SHADOW_MAP_SIZE {}\n#define MAX_BONE_ROWS {}\nprecision highp float;\n{}",
+      stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", shadowMapSize, maxBoneRows, source);
+  const GLuint shader = glCreateShader(stage);
+  const char* start = text.c_str();
+  glShaderSource(shader, 1, &start, nullptr);
+  glCompileShader(shader);
+
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    Complaint complaint{};
+    glGetShaderInfoLog(shader, complaint.size(), nullptr, complaint.data());
+    Log::Error(fmt::format("The shader {} does not compile: {}", label, complaint.data()));
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+}  // namespace
+
+Name::Name(Kind kind) : kind(kind) {
+  Window::RequireContext();
+  if (kind == Kind::Program) {
+    number = glCreateProgram();
+  } else {
+    makers.at(static_cast<std::size_t>(kind))(1, &number);
+  }
+}
+
+Name::~Name() {
+  auto& abandoned = Immortal<Abandoned>();
+  const std::scoped_lock lock(abandoned.mutex);
+  abandoned.names.emplace_back(kind, number);
+}
+
+void Name::DeleteAbandoned() {
+  auto& abandoned = Immortal<Abandoned>();
+  const std::scoped_lock lock(abandoned.mutex);
+  for (const auto& [kind, number] : std::exchange(abandoned.names, {})) {
+    if (kind == Kind::Program) {
+      glDeleteProgram(number);
+    } else {
+      deleters.at(static_cast<std::size_t>(kind))(1, &number);
+    }
+  }
+}
+
+Program::Program(std::string_view label, const std::string& source) {
+  AttachStage(name, GL_VERTEX_SHADER, label, source);
+  AttachStage(name, GL_FRAGMENT_SHADER, label, source);
+  glLinkProgram(name);
+
+  GLint status = 0;
+  glGetProgramiv(name, GL_LINK_STATUS, &status);
+  linked = status != 0;
+  if (!linked) {
+    Complaint complaint{};
+    glGetProgramInfoLog(name, complaint.size(), nullptr, complaint.data());
+    Log::Error(fmt::format("The shader {} does not link: {}", label, complaint.data()));
+    return;
+  }
+  for (const auto& [block, binding] : {std::pair("View", viewBlock), std::pair("Bones", bonesBlock)}) {
+    const GLuint index = glGetUniformBlockIndex(name, block);
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(name, index, binding);
+  }
+}
+
+Program Program::FromLibrary(std::string_view file, std::string_view definitions) {
+  return {file, Shader(std::string(file), fmt::format("{}\n#include \"{}\"", definitions, file)).source};
+}
+
+bool Program::Use() const {
+  if (linked) glUseProgram(name);
+  return linked;
+}
+
+void Apply(const DrawState& state) {
+  Switch(GL_DEPTH_TEST, state.testsDepth);
+  Switch(GL_CULL_FACE, state.cullsBack);
+  Switch(GL_BLEND, state.blend != Shader::Blend::Opaque);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(state.writesDepth ? GL_TRUE : GL_FALSE);
+  const GLenum source = state.premultiplied ? GL_ONE : GL_SRC_ALPHA;
+  if (state.blend == Shader::Blend::Add) {
+    glBlendFuncSeparate(source, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+void Clear(const Color& color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void BindTexture(int unit, GLuint texture) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SetSampling(GLint minFilter, GLint wrap) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE, static_cast<GLsizei>(stride),
+                        BufferOffset(offset));
+}
+
+}  // namespace sorvane::gl

@@ -1,0 +1,62 @@
+#include "engine/render/gl/GpuMesh.h"
+
+namespace sorvane::gl {
+namespace {
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  Vec2 uv;
+  Color32 color;
+  BoneWeights skin;
+  Vec2 uv2;
+};
+
+template <class T>
+T At(const std::vector<T>& list, std::size_t index, const T& absent) {
+  return index < list.size() ? list[index] : absent;
+}
+
+std::vector<Vertex> Interleaved(const Mesh& mesh) {
+  std::vector<Vertex> vertices(mesh.positions.size());
+  for (std::size_t index = 0; index < vertices.size(); ++index) {
+    vertices[index] = {mesh.positions[index], At(mesh.normals, index, worldUp), At(mesh.uvs, index, {}),
+                       Color32::From(At(mesh.colors, index, Colors::white)), At(mesh.boneWeights, index, {}), At(mesh.lightmapUvs, index, {})};
+  }
+  return vertices;
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh(const Mesh& mesh) {
+  Bind();
+  Upload<Vertex>(GL_ARRAY_BUFFER, vertices, Interleaved(mesh), GL_STATIC_DRAW);
+  SetAttribute(0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
+  SetAttribute(1, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, normal));
+  SetAttribute(2, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
+  SetAttribute(3, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
+  SetAttribute(4, 4, GL_UNSIGNED_BYTE, false, sizeof(Vertex), offsetof(Vertex, skin.bones));
+  SetAttribute(5, 4, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, skin.weights));
+  SetAttribute(9, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv2));
+
+  std::vector<std::uint32_t> all;
+  for (const auto& subMesh : mesh.subMeshes) {
+    all.insert(all.end(), subMesh.begin(), subMesh.end());
+    slotStarts.push_back(all.size());
+  }
+  Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, all, GL_STATIC_DRAW);
+}
+
+const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
+  if (!mesh.gpu.resource) mesh.gpu.resource = std::make_unique<GpuMesh>(mesh);
+  return static_cast<const GpuMesh&>(*mesh.gpu.resource);
+}
+
+int GpuMesh::Draw(int firstSlot, int slotCount, int instances) const {
+  const std::size_t first = slotStarts.at(firstSlot);
+  const auto corners = static_cast<int>(slotStarts.at(firstSlot + slotCount) - first);
+  glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)), instances);
+  return corners / 3 * instances;
+}
+
+}  // namespace sorvane::gl

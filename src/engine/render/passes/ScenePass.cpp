@@ -1,0 +1,193 @@
+#include "engine/render/passes/ScenePass.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/render/Billboards.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/gl/MaterialProgram.h"
+#include "engine/scene/ActiveSet.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Label3D.h"
+#include "engine/ui/Canvas.h"
+
+namespace sorvane {
+namespace {
+
+/// The uniform block "View" of "Surface.glsl".
+struct ViewBlock {
+  Mat4 viewProjection;
+  Mat4 shadowMatrix;
+  Vec4 cameraPosition;
+  Vec4 toSun;
+  Vec4 sunLight;
+  Vec4 skyLight;
+  Vec4 groundLight;
+  Vec4 toFill;
+  Vec4 fillLight;
+  Vec4 hazeLight;
+  Vec4 hazeRange;
+};
+
+/// The shaders' clock starts again before a float grows too coarse to animate with.
+constexpr double shaderClockPeriod = 3600;
+
+/// After everything that the world's own shaders ask for.
+constexpr int onTopQueue = 100000;
+
+/// Something see-through: a mesh, or else a canvas or label.
+struct Layered {
+  int queue = 0;
+  float depth = 0;
+  DrawItem item;
+  const Canvas* canvas = nullptr;
+  const Label3D* label = nullptr;
+};
+
+/// What a camera sees.
+class View {
+ public:
+  explicit View(const Camera& camera)
+      : camera(camera), frustum(camera.Projection() * camera.View()), eye(camera.node->Position()), ahead(camera.node->Forward()) {
+    for (const Renderer* renderer : ActiveSet<Renderer>::All()) Add(*renderer);
+    for (const Billboards* billboards : ActiveSet<Billboards>::All()) Add(*billboards);
+    for (const Canvas* canvas : ActiveSet<Canvas>::All()) Add(*canvas);
+    for (const Label3D* label : ActiveSet<Label3D>::All()) {
+      if (Sees(*label)) layered.push_back({.depth = DepthOf(label->node->Position()), .label = label});
+    }
+    std::ranges::stable_sort(layered, {}, [](const Layered& thing) { return std::pair(thing.queue, -thing.depth); });
+  }
+
+  std::vector<DrawItem> opaque;
+  std::vector<Layered> layered;
+
+ private:
+  bool Sees(const Component& component) const { return (camera.layers & MaskOf(component.node->Layer())) != 0; }
+  float DepthOf(const Vec3& point) const { return dot(point - eye, ahead); }
+
+  void Add(DrawItem item, const Bounds& bounds) {
+    if (!item.material || !item.material->GetShader() || item.mesh->subMeshes[item.firstSlot].empty()) return;
+    const Shader& shader = *item.material->GetShader();
+    item.depth = DepthOf(bounds.Center());
+    if (shader.blend == Shader::Blend::Opaque) {
+      item.depth += length(bounds.Size()) / 2;  // The ground comes last, when most of it is covered.
+      opaque.push_back(item);
+    } else {
+      layered.push_back({shader.queue, item.depth, item});
+    }
+  }
+
+  void Add(const Renderer& renderer) {
+    if (!renderer.mesh || !Sees(renderer)) return;
+    const Bounds bounds = renderer.WorldBounds();
+    if (!frustum.Touches(bounds)) return;
+    DrawItem item = DrawItem::For(renderer);
+    for (std::size_t slot = 0; slot < std::min(renderer.materials.size(), renderer.mesh->subMeshes.size()); ++slot) {
+      item.firstSlot = static_cast<int>(slot);
+      item.material = renderer.materials[slot].get();
+      Add(item, bounds);
+    }
+  }
+
+  void Add(const Billboards& billboards) {
+    static const Mat4 inPlace{1};
+    if (!Sees(billboards)) return;
+    Mesh& mesh = built.emplace_back();
+    mesh.subMeshes.resize(1);
+    billboards.Build(camera, mesh);
+    if (!frustum.Touches(mesh.GetBounds())) return;
+    Add({.mesh = &mesh, .material = billboards.material.get(), .matrix = &inPlace}, mesh.GetBounds());
+  }
+
+  void Add(const Canvas& canvas) {
+    if (canvas.mode == Canvas::Mode::Overlay) return;
+    const bool inWorld = canvas.mode == Canvas::Mode::World;
+    if (inWorld ? !Sees(canvas) : canvas.Viewer().Get() != &camera) return;
+    const int queue = canvas.order + (inWorld && canvas.alwaysOnTop ? onTopQueue : 0);
+    layered.push_back({.queue = queue, .depth = DepthOf(canvas.node->Position()), .canvas = &canvas});
+  }
+
+  const Camera& camera;
+  Frustum frustum;
+  Vec3 eye;
+  Vec3 ahead;
+  std::deque<Mesh> built;
+};
+
+const Sun* SunFor(const Camera& camera) {
+  const auto& suns = ActiveSet<Sun>::All();
+  const auto seen = std::ranges::find_if(suns, [&](const Sun* sun) { return camera.layers & MaskOf(sun->node->Layer()); });
+  if (seen != suns.end()) return *seen;
+  return suns.empty() ? nullptr : suns.front();
+}
+
+}  // namespace
+
+void ScenePass::Draw(const Camera& camera, const gl::Surface& surface, InterfacePass& interfacePass) {
+  View view(camera);
+  SetView(camera, std::ranges::any_of(view.opaque, &DrawItem::receivesShadows));
+  surface.BindSmoothed();
+  camera.clearsColor ? gl::Clear(camera.clearColor) : gl::ClearDepth();
+  DrawOpaque(view.opaque);
+
+  std::vector<DrawItem> meshes;
+  const auto drawMeshes = [&] {
+    if (!meshes.empty()) interfacePass.Flush();
+    for (const Batch batch : BatchesOf(meshes)) DrawBatch(batch);
+    meshes.clear();
+  };
+  interfacePass.Begin(camera.Projection() * camera.View(), camera.PixelSize());
+  for (const Layered& thing : view.layered) {
+    if (thing.item.mesh) {
+      meshes.push_back(thing.item);
+      continue;
+    }
+    drawMeshes();
+    thing.canvas ? interfacePass.Add(*thing.canvas) : interfacePass.Add(*thing.label);
+  }
+  drawMeshes();
+  interfacePass.Flush();
+}
+
+void ScenePass::SetView(const Camera& camera, bool anythingToShade) {
+  ViewBlock block{.viewProjection = camera.Projection() * camera.View(),
+                  .cameraPosition = {camera.node->Position(), std::fmod(Time::Elapsed(), shaderClockPeriod)},
+                  .toSun = {worldUp, 0},
+                  .skyLight = Vec4{1},
+                  .groundLight = Vec4{1}};
+  if (const Sun* sun = SunFor(camera)) {
+    const ShadowPass::Result shadow = anythingToShade ? shadows.Draw(camera, *sun, batcher) : ShadowPass::Result{};
+    block.shadowMatrix = shadow.worldToMap;
+    block.toSun = {-sun->node->Forward(), shadow.texelSize};
+    block.sunLight = gl::ToLinear(sun->color) * sun->intensity;
+    block.skyLight = gl::ToLinear(sun->skyColor);
+    block.groundLight = gl::ToLinear(sun->groundColor);
+    block.toFill = {-Normalized(sun->fillDirection), 0};
+    block.fillLight = gl::ToLinear(sun->fillColor);
+    block.hazeLight = gl::ToLinear(sun->hazeColor);
+    block.hazeRange = {sun->hazeStart, 1 / std::max(sun->hazeEnd - sun->hazeStart, pointTolerance), 0, 0};
+  }
+  gl::Upload<ViewBlock>(GL_UNIFORM_BUFFER, viewBuffer, {&block, 1}, GL_STREAM_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, gl::viewBlock, viewBuffer);
+  gl::BindTexture(gl::shadowUnit, shadows.Map());
+}
+
+void ScenePass::DrawOpaque(std::vector<DrawItem>& items) {
+  std::ranges::sort(items, {}, [](const DrawItem& item) { return std::pair(item.BatchKey(), item.depth); });
+  std::vector<Batch> batches = BatchesOf(items);
+  std::ranges::sort(batches, {}, [](Batch batch) {
+    return std::tuple(batch.front().material->GetShader()->queue, batch.back().depth, batch.front().firstSlot);
+  });
+  for (const Batch batch : batches) DrawBatch(batch);
+}
+
+void ScenePass::DrawBatch(Batch batch) {
+  const DrawItem& item = batch.front();
+  if (const auto* program = gl::MaterialProgram::Use(*item.material, item.skin != nullptr, item.receivesShadows)) {
+    RenderStats::Last().triangles += batcher.Draw(batch, program->BoneCountLocation());
+  }
+}
+
+}  // namespace sorvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/Surface.h"
+#include "engine/render/passes/InterfacePass.h"
+#include "engine/render/passes/MeshBatcher.h"
+#include "engine/render/passes/ShadowPass.h"
+
+namespace sorvane {
+
+/// Draws what one camera sees: its shadows, the opaque things from near to far, then the see-through ones from far to
+/// near, with the canvases and labels among them.
+class ScenePass {
+ public:
+  void Draw(const Camera& camera, const gl::Surface& surface, InterfacePass& interfacePass);
+
+ private:
+  void SetView(const Camera& camera, bool anythingToShade);
+  void DrawOpaque(std::vector<DrawItem>& items);
+  void DrawBatch(Batch batch);
+
+  MeshBatcher batcher;
+  ShadowPass shadows;
+  gl::Name viewBuffer{gl::Name::Kind::Buffer};
+};
+
+}  // namespace sorvane

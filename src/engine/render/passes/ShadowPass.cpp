@@ -1,0 +1,101 @@
+#include "engine/render/passes/ShadowPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/Frustum.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/gl/MaterialProgram.h"
+#include "engine/scene/ActiveSet.h"
+#include "engine/scene/Node.h"
+
+namespace sorvane {
+namespace {
+
+/// The shaders fade shadows out toward the map's rim, so the map reaches that much further than the view.
+constexpr float rimAllowance = 1.08F;
+
+/// The map's width changes in steps of this ratio, so that shadows do not crawl while the camera moves.
+constexpr float widthStep = 1.15F;
+
+constexpr float slopeBias = 2;
+constexpr float constantBias = 2;
+
+bool CastsShadow(const Renderer& renderer, std::size_t slot) {
+  const Material* material = slot < renderer.materials.size() ? renderer.materials[slot].get() : nullptr;
+  return material && material->GetShader() && material->GetShader()->castsShadow;
+}
+
+/// Neighbouring sub-meshes that all cast a shadow are one item.
+void AddCaster(const Renderer& renderer, std::vector<DrawItem>& items) {
+  DrawItem item = DrawItem::For(renderer);
+  item.receivesShadows = false;
+  const std::size_t slots = renderer.mesh->subMeshes.size();
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    if (!CastsShadow(renderer, slot)) continue;
+    item.firstSlot = static_cast<int>(slot);
+    while (slot < slots && CastsShadow(renderer, slot)) ++slot;
+    item.slotCount = static_cast<int>(slot) - item.firstSlot;
+    items.push_back(item);
+  }
+}
+
+}  // namespace
+
+ShadowPass::ShadowPass() {
+  gl::BindTexture(gl::shadowUnit, map);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, gl::shadowMapSize, gl::shadowMapSize);
+  gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+}
+
+ShadowPass::Result ShadowPass::Draw(const Camera& camera, const Sun& sun, MeshBatcher& batcher) {
+  if (sun.shadowBounds.Empty()) return {};
+  const Mat4 view = Compose({}, glm::conjugate(sun.node->Rotation()));
+  Bounds seen;
+  for (const Vec3& corner : Frustum(camera.Projection() * camera.View()).Overlap(sun.shadowBounds)) {
+    seen.Include(TransformPoint(view, corner));
+  }
+  const float needed = std::max(seen.Size().x, seen.Size().y) * rimAllowance;
+  if (seen.Empty() || needed <= 0) return {};
+
+  const float width = std::pow(widthStep, std::ceil(std::log(needed) / std::log(widthStep)));
+  const float texel = width / gl::shadowMapSize;
+  const Vec2 low = glm::round(Vec2(seen.Center()) / texel) * texel - width / 2;
+  const Bounds all = sun.shadowBounds.Transformed(view);
+  const float nearest = all.min.z - all.Size().z / 2;
+  const Mat4 viewProjection = glm::orthoLH_NO(low.x, low.x + width, low.y, low.y + width, nearest, all.max.z) * view;
+
+  DrawCasters(viewProjection, camera.layers, batcher);
+  return {Compose(Vec3{0.5F}, noRotation, Vec3{0.5F}) * viewProjection, texel};
+}
+
+void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshBatcher& batcher) {
+  const Frustum frustum(viewProjection);
+  std::vector<DrawItem> items;
+  for (const Renderer* renderer : ActiveSet<Renderer>::All()) {
+    const bool shown = renderer->mesh && (layers & MaskOf(renderer->node->Layer()));
+    if (shown && renderer->castsShadows && frustum.Touches(renderer->WorldBounds())) AddCaster(*renderer, items);
+  }
+  std::ranges::sort(items, {}, &DrawItem::BatchKey);
+
+  gl::BindTexture(gl::shadowUnit, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, gl::shadowMapSize, gl::shadowMapSize);
+  gl::ClearDepth();
+  gl::Apply({.testsDepth = true, .writesDepth = true});
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(slopeBias, constantBias);
+  for (const Batch batch : BatchesOf(items)) {
+    const gl::Program& program = batch.front().skin ? skinned : rigid;
+    if (!program.Use()) continue;
+    glUniformMatrix4fv(program.Uniform("sunViewProjection"), 1, GL_FALSE, &viewProjection[0].x);
+    RenderStats::Last().shadowTriangles += batcher.Draw(batch, program.Uniform("boneCount"));
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,47 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+
+namespace sorvane {
+namespace {
+
+class ErrorWatch final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo& /*test*/) override { errorsBefore = Log::ErrorCount(); }
+  void OnTestEnd(const testing::TestInfo& /*test*/) override { EXPECT_EQ(Log::ErrorCount(), errorsBefore) << "An error was logged."; }
+
+  int errorsBefore = 0;
+};
+
+}  // namespace
+
+EngineTest::EngineTest()
+    : engine({.dataFolder = ShippedData(), .homeFolder = home.Get(), .seed = 1, .now = Clock::Parse("2027-01-31T12:00:00+00:00")}) {}
+
+void EngineTest::Frames(int count) {
+  for (; count > 0; --count) engine.RunFrame();
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+  const double end = Time::Elapsed() + seconds;
+  while (!condition()) {
+    if (Time::Elapsed() >= end) return false;
+    engine.RunFrame();
+  }
+  return true;
+}
+
+bool LongRun() { return std::getenv("SORVANE_LONG") != nullptr; }
+
+}  // namespace sorvane
+
+void glm::PrintTo(const vec2& value, std::ostream* out) { *out << '(' << value.x << ", " << value.y << ')'; }
+void glm::PrintTo(const vec3& value, std::ostream* out) { *out << '(' << value.x << ", " << value.y << ", " << value.z << ')'; }
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<sorvane::ErrorWatch>().release());
+  return RUN_ALL_TESTS();
+}
