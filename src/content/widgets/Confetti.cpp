@@ -2,44 +2,43 @@
 
 #include "content/widgets/Widgets.h"
 #include "core/Layers.h"
+#include "engine/ui/UiMesh.h"
 
 namespace sorvane::Widgets {
 namespace {
 
-/// Shows each particle of its node's system as one of the node's children, since no camera looks at a canvas.
-class ParticlePictures final : public Component {
+/// Draws the particles of its node's system, since no camera looks at a canvas.
+class ParticlePictures final : public Graphic {
  public:
-  void OnLateFrame() override {
+  explicit ParticlePictures(SpritePtr sprite) : sprite(std::move(sprite)) { blocksPointer = false; }
+
+  void Build(UiMesh& mesh, const Rect& /*area*/) const override {
     const ParticleSystem& system = *node->Get<ParticleSystem>();
-    const std::size_t alive = std::min(system.particles.size(), node->OwnedChildren().size());
-    for (std::size_t index = 0; index < std::max(alive, shown); ++index) {
-      Node& picture = *node->OwnedChildren()[index];
-      picture.SetActive(index < alive);
-      if (index < alive) Pose(picture, system, system.particles[index]);
+    for (const Particle& particle : system.particles) {
+      const float life = particle.age / particle.lifetime;
+      const float side = particle.size * system.sizeOverLife.Evaluate(life);
+      const Quat turn = AngleAxis(particle.angle, worldForward);
+      const auto corner = [&](const Vec2& uv) { return Vec2(particle.position + turn * Vec3{(uv - 0.5F) * side, 0}); };
+      const Color tint = particle.color.WithAlpha(system.opacityOverLife.Evaluate(life));
+      for (const auto& uvs : halves) {
+        mesh.AddTriangle(*sprite->texture, {corner(uvs[0]), corner(uvs[1]), corner(uvs[2])}, uvs, tint);
+      }
     }
-    shown = alive;
   }
 
  private:
-  static void Pose(Node& picture, const ParticleSystem& system, const Particle& particle) {
-    const float life = particle.age / particle.lifetime;
-    UiRect& rect = *picture.Get<UiRect>();
-    rect.SetAnchoredPosition(Vec2(particle.position));
-    rect.sizeDelta = Vec2{particle.size * system.sizeOverLife.Evaluate(life)};
-    picture.SetLocalEuler({0, 0, particle.angle});
-    picture.Get<Image>()->color = particle.color.WithAlpha(system.opacityOverLife.Evaluate(life));
-  }
+  static constexpr std::array<std::array<Vec2, 3>, 2> halves{
+      {{Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight}, {Anchor::bottomLeft, Anchor::topRight, Anchor::bottomRight}}};
 
-  std::size_t shown = 0;
+  SpritePtr sprite;
 };
 
 }  // namespace
 
 Widget Confetti(const Ref<Node>& parent, std::string name, SpritePtr sprite, int count) {
-  const Widget burst = Group(parent, std::move(name)).Sized({}).Floating();
-  for (int piece = 0; piece < count; ++piece) Picture(burst, "Piece", sprite).Sized({}).Hidden();
+  const Widget burst = Group(parent, std::move(name)).Sized(Vec2{1}).Floating();
   burst->SetLayer(Layers::dontRender);
-  burst->Add<ParticlePictures>();
+  burst->Add<ParticlePictures>(std::move(sprite));
 
   ParticleSystem& system = *burst->Add<ParticleSystem>();
   system.duration = 0.1F;
