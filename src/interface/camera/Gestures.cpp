@@ -34,6 +34,11 @@ float SignedAngle(const Vec2& from, const Vec2& to) {
 }  // namespace
 
 void CameraManager::SteerByGestures() {
+  // A new press catches a view that is still coasting, so that it can be dragged at once.
+  if (Input::GetMouseButtonDown(0) && Input::touchCount < 2) {
+    zooming = rotateing = false;
+    deltaZoom = deltaRotate = 0;
+  }
   const TutorialManager& tutorial = *SC::tutorialManager;
   if (tutorial.CanZoom()) {
     PitchZoom();
