@@ -84,6 +84,8 @@ void BuildCameraRig(CameraManager& manager, const Color& skyColor) {
   camera->farPlane = 1000;
   camera->clearColor = skyColor;
   camera->layers = ~MaskOf(Layers::dontRender);
+  manager.endHolderForCoins = eye->AddChild("EndHolderForCoins");
+  manager.endHolderForExp = eye->AddChild("EndHolderForExp");
 
   // With the trigger that the manager adds, these hide a neighbour's house when the camera is about to enter it.
   eye->Add<Body>();

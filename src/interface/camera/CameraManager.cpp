@@ -68,6 +68,8 @@ void CameraManager::OnFrame() {
     finishLerpToHuman ? TurnAroundHuman() : LerpRotationToHuman();
   }
   if (mainCamera->fieldOfView != currentFieldOfView) ApplyZoomRule();
+  // The counters slide in, the window changes size and the view zooms.
+  CalculateCoinsHolderPosition();
 
   if (cashRegisterPos && !moveing && deltaPosition == Vec3{} && !SC::tutorialManager->IsFinished()) {
     cameraHolder->SetPosition(Eased(cameraHolder->Position(), *cashRegisterPos, 1));
