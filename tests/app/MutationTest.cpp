@@ -1,0 +1,125 @@
+#include <map>
+
+#include "core/Parser.h"
+#include "core/SC.h"
+#include "engine/platform/Resources.h"
+#include "interface/camera/CameraManager.h"
+#include "support/GameTest.h"
+#include "support/Mutator.h"
+
+namespace sorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using Contents = std::map<Path, std::string>;
+
+Contents FilesUnder(const Path& folder) {
+  Contents files;
+  for (const Path& file : fs::recursive_directory_iterator(folder)) {
+    if (Files::Exists(file)) files[file] = Files::Read(file).value();
+  }
+  return files;
+}
+
+void WriteAll(const Contents& files) {
+  for (const auto& [file, text] : files) ASSERT_TRUE(Files::Write(file, text));
+}
+
+class Mutations : public GameTest {
+ protected:
+  Mutations() {
+    UseHome("full-shop");
+    UseCopyOfData();
+    soundHome = FilesUnder(options.home);
+  }
+
+  ~Mutations() override {
+    for (const Path& entry : fs::directory_iterator(scratch.Get())) {
+      EXPECT_THAT(entry, testing::AnyOf(options.home, options.data)) << "was written outside the game's folders";
+    }
+  }
+
+  /// Lands in the shop on a home with just these files, pokes about, lets it trade a little and quits.
+  void Play(const Contents& home) {
+    fs::remove_all(options.home);
+    WriteAll(home);
+    ++options.seed;
+    Start();
+    ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 5));
+    Drive("monkey 6\nwait 1");
+    driver.reset();
+  }
+
+  Path Resource(const std::string& name) const { return options.data / "Resources" / (name + ".xml"); }
+
+  /// Has a reader of the running game try damaged copies of its file, and answers those that it accepted.
+  std::vector<std::string> AcceptedMutants(const std::string& name, void (*read)(std::string_view), int tries) {
+    const std::string sound = Files::Read(Resource(name)).value();
+    std::vector<std::string> accepted;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      const std::string text = Mutated(sound, dice);
+      WriteAll({{Resource("Mutant"), text}});
+      Resources::Forget("Mutant");
+      const LogCapture log;
+      try {
+        read("Mutant");
+        if (log.errors.empty()) accepted.push_back(text);
+      } catch (const FatalError& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr("Mutant.xml"));
+      }
+    }
+    read(name);
+    return accepted;
+  }
+
+  Contents soundHome;
+  Dice dice{7};
+};
+
+TEST_F(Mutations, NoDamageToThePlayersFilesOrHerLanguageStopsTheGameOrGoesWithoutACopy) {
+  const Path language = Resource("Languages/Sorvane_uk");
+  const std::string english = Files::Read(language).value();
+  for (int round = 0; round < (LongRun() ? 1000 : 6); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Contents damaged = soundHome;
+    for (auto& [file, text] : damaged) text = Mutated(text, dice);
+    WriteAll({{language, Mutated(english, dice)}});
+
+    const LogCapture log;
+    Play(damaged);
+    ASSERT_THAT(log.errors, testing::IsEmpty());
+    const Contents afterwards = FilesUnder(options.home);
+    for (const auto& [file, text] : damaged) {
+      const auto namesIt = [&](const std::string& line) { return line.find(file.filename()) != std::string::npos; };
+      if (std::ranges::none_of(log.warnings, namesIt)) continue;
+      const auto copy = [&](const auto& kept) { return kept.second == text && kept.first != Files::PreviousOf(file); };
+      EXPECT_TRUE(std::ranges::any_of(afterwards, copy)) << file << " was not wholly read, and no copy of it is left";
+    }
+  }
+}
+
+TEST_F(Mutations, ADamagedCatalogueIsRefusedByNameOrElseCanBePlayed) {
+  const std::array<std::pair<std::string, void (*)(std::string_view)>, 6> readers = {{
+      {"XML/HouseElements", Parser::ParseHouseElements},
+      {"XML/Experience", Parser::ParseExperience},
+      {"XML/ClothOrders", Parser::ParseClothOrders},
+      {"XML/Stores", Parser::ParseStores},
+      {"XML/NormalMapToModels", Parser::ParseDressPartsNormalMaps},
+      {"XML/Rooms", Parser::ParseRooms},
+  }};
+  std::map<Path, std::vector<std::string>> accepted;
+  Start();
+  for (const auto& [name, read] : readers) accepted[Resource(name)] = AcceptedMutants(name, read, LongRun() ? 2500 : 40);
+  driver.reset();
+
+  for (std::size_t round = 0; round < (LongRun() ? 400 : 4); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (const auto& [file, texts] : accepted) WriteAll({{file, texts.at(round % texts.size())}});
+    const LogCapture log;
+    Play(soundHome);
+    ASSERT_THAT(log.errors, testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace sorvane
