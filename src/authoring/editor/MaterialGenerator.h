@@ -1,0 +1,159 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CatalogueEditor.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Node.h"
+
+namespace sorvane {
+
+class Camera;
+class InputField;
+class RenderTexture;
+class SlotEditor;
+class Text;
+class Toggle;
+
+/// The catalogue editor. An author picks an element or a paint from the shop's own lists, changes a working copy of it
+/// on a preview, and saves the catalogue with or without a new thumbnail.
+class MaterialGenerator final : public CatalogueEditor {
+ public:
+  /// A thumbnail shows the square in the middle of the view whose side is this share of the view's height.
+  static constexpr float thumbShare = 0.5F;
+
+  Ref<Node> canvas;
+  Ref<Node> refToModel;  ///< Holds the picked element's model.
+  Ref<Camera> mainCamera;
+  Ref<Node> mainCameraHolder;
+  /// The second material of each is "MaterialForGeneration".
+  Ref<Node> refToMaterialModelWall;
+  Ref<Node> refToMaterialModelFloor;
+  std::shared_ptr<RenderTexture> renderTexture;
+  LayerMask backdropLayers = 0;  ///< Left out of thumbnails.
+
+  /// Each has a child "Invalid", which marks it.
+  Ref<InputField> price;
+  Ref<InputField> exp;
+  Ref<InputField> unlockAfterLvl;
+  Ref<InputField> secForCreation;
+  Ref<Node> moveLeftBtn;
+  Ref<Node> moveRightBtn;
+  Ref<Toggle> createThumb;
+  Ref<SlotEditor> slotEditor;
+  Ref<Text> title;
+  Ref<Text> status;
+
+  /// At most one of the two is set.
+  ElementPtr currentElementForEdit;
+  HouseMaterialPtr currentHouseMaterialForEdit;
+  ElementPtr originalModel;  ///< The catalogue entry that was picked last.
+  bool refreshCameraPosition = true;
+
+  TexturePtr originalTexture;
+  TexturePtr depthTexture;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  // Picking.
+
+  void SetHouseElement(const ElementPtr& tmpEl) override;
+  void SetHouseMaterial(const HouseMaterialPtr& tmpMat) override;
+
+  /// The mean of those points, or the root's own position when it has none.
+  static Vec3 FindCenterOfModel(const Ref<Node>& root);
+  /// The middle of each part that is on one of the elements' layers.
+  static std::vector<Vec3> FindPositionsOfModel(const Ref<Node>& root);
+
+  /// Centres the preview in the thumbnail's square and zooms until it fills it.
+  void FitToThumb();
+
+  // Changing the catalogue.
+
+  void Save();
+  void SaveAsNew();
+  void MoveLeftRight(bool left);
+  void DeleteCurrenElement();
+
+  /// Read the preview's materials back into the working copy, and store that in the catalogue.
+  void SetMaterialPropertiesForModel();
+  void SetMaterialPropertiesForHouseMaterial();
+
+  // Thumbnails.
+
+  /// Saves the working copy, with a picture of the preview.
+  Routine CreateThumbForCurrentElement();
+  /// Picks, poses and pictures every entry in turn. It stops at the first that cannot be written.
+  void RemakeAllThumbs();
+  bool RemakingThumbs() const { return remaking.Running(); }
+
+  void ChangeToDepthShader(const Ref<Node>& root);
+  void ReturnOldShader(const Ref<Node>& root);
+  void CreateThumbImage() { originalTexture = RenderOnce(); }
+  void CreateDepthImage() { depthTexture = RenderOnce(); }
+  /// Makes the colour render transparent where the depth render shows nothing.
+  void CreateThumb();
+  bool SaveToResources(const std::string& nameOfElement);
+
+  /// Whether the last thing that the author was told is that something went wrong.
+  bool Failed() const { return failed; }
+
+ private:
+  struct Numbers {
+    int price = 0;
+    int exp = 0;
+    int unlockAfterLvl = 0;
+    int secForCreation = 0;
+  };
+
+  enum class DragAxis { None, Horizontal, Vertical };
+
+  bool HasPick() const { return currentElementForEdit || currentHouseMaterialForEdit; }
+  std::string PickedCategory() const;
+  int PickedId() const;
+  std::string ThumbName() const;
+  Ref<Node> Preview() const;
+  std::vector<MaterialPtr> PaintPreviewMaterials() const;
+
+  void PutPickAway();
+  void ShowPick(const Numbers& numbers);
+  void ShowTitle() const;
+  void Frame(const Vec3& centre);
+  void ZoomToFit();
+
+  void ZoomByWheel() const;
+  void Drag(const Vec2& moved);
+
+  /// Nothing, with the fields at fault marked, unless all four hold whole numbers of zero or more.
+  std::optional<Numbers> ReadFields();
+  void StoreWorkingCopy(const Numbers& numbers);
+  bool WriteCatalogue();
+  Routine DeleteSelecetedHouseElement();
+  Routine DeleteSelecetedMaterial();
+  Routine FinishDeleting();
+  static void ShowList();
+
+  static Path ThumbFile(const std::string& name);
+  TexturePtr RenderOnce() const;
+  void PoseForThumb();
+  Routine RemakeThumbs();
+
+  void Tell(std::string message);
+  void Complain(std::string message);
+
+  Ref<Node> modelHome;  ///< The picked model's place in the pool.
+  std::string oldCategory;
+  std::string oldModelName;
+  Vec2 lastMousePosition;
+  DragAxis dragAxis = DragAxis::None;
+  std::map<int, ShaderPtr> listOfOldShaders;
+  RoutineHandle remaking;
+  bool failed = false;
+};
+
+}  // namespace sorvane
