@@ -86,7 +86,7 @@ TEST_F(MeshMergeTest, MergesAnIncompleteMeshAsFarAsItGoesAndWarns) {
 
   ASSERT_EQ(merged->ChildCount(), 1);
   EXPECT_EQ(merged->Child(0)->Get<Renderer>()->mesh->TriangleCount(), 2);
-  EXPECT_THAT(log.Warnings(), ElementsAre(testing::HasSubstr("texture coordinates"), testing::HasSubstr("sub-meshes")));
+  EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("texture coordinates"), testing::HasSubstr("sub-meshes")));
 }
 
 }  // namespace

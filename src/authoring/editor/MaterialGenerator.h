@@ -24,7 +24,7 @@ class Toggle;
 class MaterialGenerator final : public CatalogueEditor {
  public:
   /// A thumbnail shows the square in the middle of the view whose side is this share of the view's height.
-  static constexpr float thumbShare = 0.5F;
+  static constexpr float thumbShare = 0.37F;
 
   Ref<Node> canvas;
   Ref<Node> refToModel;  ///< Holds the picked element's model.

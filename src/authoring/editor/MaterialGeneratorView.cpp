@@ -37,7 +37,7 @@ Rect Silhouette(const Ref<Node>& model, const Camera& camera) {
 }  // namespace
 
 void MaterialGenerator::OnFrame() {
-  const Vec2 pointer{Input::mousePosition()};
+  const Vec2 pointer{Input::mousePosition};
   if (GlobalVariables::clickedOnGUI || !Rect{{}, Screen::Size()}.Contains(pointer)) return;
 
   ZoomByWheel();

@@ -30,8 +30,8 @@ using namespace Shapes;
 
 constexpr int thumbSize = 224;
 constexpr int batchPictureSize = 512;
-constexpr float cameraDistance = 110;
-constexpr float squareHalf = 35;
+constexpr float cameraDistance = 130;
+constexpr float squareHalf = 50;
 constexpr Bounds shadedStage{{-60, -1, -60}, {60, 40, 60}};
 
 Ref<Node> BuildStage() {
@@ -148,7 +148,7 @@ void BuildThumbnailScene(SceneBuilder& /*builder*/) {
   const Ref<ThumbGenerator> generator = Node::Create("ScriptsHolder")->Add<ThumbGenerator>();
   generator->refToModel = AddMarker(root, "ModelHolder", {}, -28);
   generator->mainCamera = AddCamera(Node::Create("CameraHolder"), Palette::sky);
-  generator->mainCamera->fieldOfView = 27;
+  generator->mainCamera->fieldOfView = 23;
   generator->mainCamera->target = std::make_shared<RenderTexture>(batchPictureSize, batchPictureSize);
 }
 

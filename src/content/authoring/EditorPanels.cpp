@@ -5,7 +5,7 @@
 #include "authoring/optimisers/AddMaterialToCanvasElement.h"
 #include "authoring/optimisers/MeshOptimizerManager.h"
 #include "authoring/optimisers/MeshRendererOptimizerManager.h"
-#include "content/panels/BuildingLists.h"
+#include "content/panels/ShopInterface.h"
 #include "content/widgets/Widgets.h"
 #include "interface/ClickedOnGuiElement.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using namespace Widgets;
 
-constexpr Vec2 cardSize{320, 452};
+constexpr Vec2 cardSize{320, 436};
 constexpr float margin = 20;
 constexpr float rowHeight = 40;
 
@@ -41,9 +41,7 @@ class Rows {
 };
 
 Widget SideCard(const Ref<Node>& canvas, std::string name, const Vec2& corner, float x) {
-  const Widget card = Card(canvas, std::move(name)).At(corner, {x, -16}, cardSize);
-  card->Add<ClickedOnGuiElement>();
-  return card;
+  return Card(canvas, std::move(name)).At(corner, {x, -12}, cardSize);
 }
 
 Ref<InputField> NumberField(const Widget& row, std::string name, float x, float width) {
@@ -137,8 +135,7 @@ void AddThumbFrame(const Ref<Node>& canvas) {
 
 void AddTools(const Ref<MaterialGenerator>& editor) {
   const Ref<Node>& scripts = editor->node;
-  const Widget card = Card(editor->canvas, "Tools").At(Anchor::top, {0, -16}, {576, 128});
-  card->Add<ClickedOnGuiElement>();
+  const Widget card = Card(editor->canvas, "Tools").At(Anchor::top, {0, -12}, {576, 128});
   const Widget row = Row(card, "Buttons", 8).AlongTop(12, 48, 12);
   const auto tool = [&](const char* name, const char* text, Tone tone, float width) {
     return TextButton(row, name, "Text", text, tone, {width, 46});
@@ -153,8 +150,11 @@ void AddTools(const Ref<MaterialGenerator>& editor) {
 }  // namespace
 
 void BuildEditorPanels(const Ref<MaterialGenerator>& editor) {
+  editor->canvas->Add<ClickedOnGuiElement>();
   AddThumbFrame(editor->canvas);
   BuildBuildingLists(editor->canvas, editor->node);
+  // Nothing here would open a closed list again.
+  for (const char* tray : {"CategoryScroll", "ElementScroll"}) editor->canvas->Find(tray)->Find("Close")->SetActive(false);
   AddEntryCard(editor);
   editor->slotEditor = AddMaterialCard(editor->canvas);
   AddTools(editor);

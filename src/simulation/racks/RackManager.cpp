@@ -84,8 +84,8 @@ void RackManager::UpdateClothes() {
   if (hangers > 0) refToLastCloth = listOfClothes[std::min(shown, hangers - 1)];
 }
 
-void RackManager::SetDress(const Ref<Node>& clothRoot) const {
-  SC::houseManager->SetClothOrderToPartsBacked(HoldersOf(clothRoot), *currentOrder);
+void RackManager::DressHanger(const Ref<Node>& hanger, const ClothesOrder& order) {
+  SC::houseManager->SetClothOrderToPartsBacked(HoldersOf(hanger), order);
 }
 
 bool RackManager::RemoveCloth() {

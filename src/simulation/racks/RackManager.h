@@ -40,7 +40,8 @@ class RackManager final : public Component {
   static void RemoveOrderFromShowWindows(const ClothesOrderPtr& order);
 
   void UpdateClothes();
-  void SetDress(const Ref<Node>& clothRoot) const;
+  void SetDress(const Ref<Node>& clothRoot) const { DressHanger(clothRoot, *currentOrder); }
+  static void DressHanger(const Ref<Node>& hanger, const ClothesOrder& order);
   void GetClothesObjects();
   void RotateHangers();
   void SetMaterials();
