@@ -2,8 +2,7 @@
 
 #include "Benchmark.h"
 #include "authoring/editor/MaterialGenerator.h"
-#include "content/scenes/ShopWorld.h"
-#include "core/SceneNames.h"
+#include "content/scenes/ShopScene.h"
 #include "engine/scene/Scene.h"
 
 namespace sorvane {
@@ -20,7 +19,9 @@ double MegabytesIn(const Path& folder) {
 /// The first build in a process, as a player meets it: nothing is cached yet.
 void MeasureContent(Bench& bench) {
   const Engine engine(bench.ForEngine());
-  const double milliseconds = Bench::Milliseconds([] { BuildShopScene(); });
+  double milliseconds = 0;
+  Scene::Register("Measured", [&](SceneBuilder& scene) { milliseconds = Bench::Milliseconds([&] { BuildShopScene(scene); }); });
+  Scene::Load("Measured");
   Bench::Report("building the shop scene's content", milliseconds, "ms", 500);
   Bench::Report("size of data/", MegabytesIn(bench.options.data), "MB", 30);
 }

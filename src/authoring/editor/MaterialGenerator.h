@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CatalogueEditor.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 

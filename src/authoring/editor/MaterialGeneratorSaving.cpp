@@ -37,7 +37,7 @@ int NextId(const std::vector<Entry>& list) {
 
 /// Gives the entry of that id the values of the working copy, or adds one that has them.
 template <class Record>
-void Store(const Record& edited, std::vector<std::shared_ptr<Record>>& list, OrderedMap<int, std::shared_ptr<Record>>& byId) {
+void Enter(const Record& edited, std::vector<std::shared_ptr<Record>>& list, OrderedMap<int, std::shared_ptr<Record>>& byId) {
   if (LastPositionOf(list, edited.XML_ID) < 0) {
     byId[edited.XML_ID] = list.emplace_back(std::make_shared<Record>(edited));
   }
@@ -137,7 +137,7 @@ void MaterialGenerator::SetMaterialPropertiesForModel() {
     ReadTexture(*material, "_MainTex", slot.nameOfMainTex, slot.mainTileX, slot.mainTileY);
     ReadFinish(*material, slot.specular, slot.color);
   }
-  Store(element, ElementList(element.category), ElementsById(element.category));
+  Enter(element, ElementList(element.category), ElementsById(element.category));
 }
 
 void MaterialGenerator::SetMaterialPropertiesForHouseMaterial() {
@@ -147,7 +147,7 @@ void MaterialGenerator::SetMaterialPropertiesForHouseMaterial() {
     ReadTexture(*material, "_AO", paint.nameOfAOTex, paint.aoTileX, paint.aoTileY);
     ReadFinish(*material, paint.specular, paint.mainColor);
   }
-  Store(paint, PaintList(paint.category), PaintsById(paint.category));
+  Enter(paint, PaintList(paint.category), PaintsById(paint.category));
 }
 
 bool MaterialGenerator::WriteCatalogue() {
@@ -179,10 +179,10 @@ void MaterialGenerator::SaveAsNew() {
   const std::string category = PickedCategory();
   if (currentElementForEdit) {
     currentElementForEdit->XML_ID = NextId(ElementList(category));
-    Store(*currentElementForEdit, ElementList(category), ElementsById(category));
+    Enter(*currentElementForEdit, ElementList(category), ElementsById(category));
   } else {
     currentHouseMaterialForEdit->XML_ID = NextId(PaintList(category));
-    Store(*currentHouseMaterialForEdit, PaintList(category), PaintsById(category));
+    Enter(*currentHouseMaterialForEdit, PaintList(category), PaintsById(category));
   }
   ShowTitle();
   moveLeftBtn->SetActive(true);
