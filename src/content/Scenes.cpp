@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/authoring/AuthoringScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/ShopScene.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,8 @@ namespace sorvane {
 void RegisterScenes() {
   Scene::Register("Loading", BuildLoadingScene);
   Scene::Register("House_01", [](SceneBuilder& builder) { BuildShopScene(builder); });
+  Scene::Register("MaterialGenerator", BuildCatalogueScene);
+  Scene::Register("ThumbGenerator", BuildThumbnailScene);
 }
 
 }  // namespace sorvane

@@ -2,15 +2,14 @@
 
 #include "Studio.h"
 #include "authoring/editor/MaterialGenerator.h"
-#include "content/authoring/AuthoringScenes.h"
 #include "core/SceneNames.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 
 namespace sorvane {
 namespace {
 
 void BakeThumbnails(Studio& studio) {
-  Scene::Register(std::string(SceneNames::catalogueEditor), BuildCatalogueScene);
   Scene::Load(SceneNames::catalogueEditor);
   studio.engine.RunFrame();
   const Ref<MaterialGenerator> editor = Scene::FindFirst<MaterialGenerator>();
