@@ -122,6 +122,8 @@ bool EditElementManager::Tapped(float maxDrift) {
 void EditElementManager::FindElementOnFloor() {
   const ElementPtr& selected = house->currentSelectedElement;
   if (!Tapped(tapDrift) || SC::houseManager->editMaterial) return;
+  // Picking something up leads to the list of its kind, from which the tutorial has no way back to the racks.
+  if (!SC::tutorialManager->IsFinished()) return;
   if (selected && (!selected->purchased || !selected->correctPostionOrRotation)) return;
   if (SC::cameraManager->PointAt(GlobalVariables::layerBox)) return;
 

@@ -1,0 +1,119 @@
+#include "simulation/ShopTest.h"
+#include "simulation/customers/QueueManager.h"
+
+namespace sorvane {
+namespace {
+
+class CustomersTest : public ShopTest {
+ protected:
+  static CustomersManager& Shop() { return *SC::customersManger; }
+
+  /// One rack, and one of each thing that has a queue.
+  ElementPtr OpenSmallShop() {
+    OpenQuietFullShop();
+    for (const auto* list : {&Shop().listOfElementsForCustomers, &Shop().listOfCashRegisters,
+                             &Shop().listOfDressingRooms, &Shop().listOfMirrors}) {
+      KeepOnly(*list, 1);
+    }
+    return Shop().listOfElementsForCustomers.front();
+  }
+
+  Ref<CustomerManager> CustomerWithAPiece() {
+    const Ref<CustomerManager> customer = LetOneIn();
+    EXPECT_TRUE(RunUntil([&] { return customer->buyFromOrder && !customer->Busy(); }, 40));
+    return customer;
+  }
+
+  bool EverybodyLeaves(float seconds) {
+    return RunUntil([] { return Shop().createdCustomers.empty(); }, seconds);
+  }
+
+  static bool AllSpotsAreBack(const ElementObject& element) {
+    for (std::size_t spot = 0; spot < element.positionForHuman.size(); ++spot) {
+      if (element.positionForHuman[spot]->ActiveSelf() != element.freePositionForHuman[spot]) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(CustomersTest, NobodyComesBeforeTheTutorialIsOverOrWithoutARack) {
+  options.settings = {"tutorial=Finished"};
+  Start();
+  Wait(20);
+  EXPECT_THAT(Shop().createdCustomers, testing::IsEmpty());
+
+  Buy("Racks", 1, {30, 0, 40});
+  EXPECT_TRUE(RunUntil([] { return !Shop().createdCustomers.empty(); }, 15));
+}
+
+TEST_F(CustomersTest, OnlyOneOfThreeGetsTheLastPiece) {
+  const ElementPtr rack = OpenSmallShop();
+  Thin(rack, 1);
+  for (int customer = 0; customer < 3; ++customer) LetOneIn();
+
+  ASSERT_TRUE(EverybodyLeaves(150));
+  EXPECT_EQ(PiecesSold(), 1);
+  EXPECT_EQ(PiecesOnRacks(), 0);
+  EXPECT_TRUE(AllSpotsAreBack(*rack));
+}
+
+TEST_F(CustomersTest, ARackStockedAfterShePlannedGivesHerNoSecondPiece) {
+  OpenQuietFullShop();
+  KeepOnly(Shop().listOfElementsForCustomers, 2);
+  const std::vector<ElementPtr> racks = Shop().listOfElementsForCustomers;
+  Thin(racks[0], 0);
+  Shop().maxVisitingPlaces = 2;
+  for (int customer = 0; customer < 6; ++customer) LetOneIn();
+  racks[0]->refToRackManager->SetOrderToRack(Dress(1004), 10);
+
+  const int pieces = PiecesOnRacks();
+  ASSERT_TRUE(EverybodyLeaves(200));
+  EXPECT_GT(PiecesSold(), 0);
+  EXPECT_EQ(PiecesOnRacks() + PiecesSold(), pieces);
+}
+
+TEST_F(CustomersTest, WithNowhereToPayShePutsThePieceBack) {
+  const ElementPtr rack = OpenSmallShop();
+  const int pieces = PiecesOnRacks();
+  CustomerWithAPiece();
+  KeepOnly(Shop().listOfCashRegisters, 0);
+
+  ASSERT_TRUE(EverybodyLeaves(150));
+  EXPECT_EQ(PiecesOnRacks(), pieces);
+  EXPECT_TRUE(AllSpotsAreBack(*rack));
+}
+
+TEST_F(CustomersTest, SheDropsAPieceWhoseRackWasSold) {
+  const ElementPtr rack = OpenSmallShop();
+  CustomerWithAPiece();
+  Sell(rack);
+  KeepOnly(Shop().listOfCashRegisters, 0);
+
+  ASSERT_TRUE(EverybodyLeaves(150));
+  EXPECT_EQ(Shop().droppedPieces, 1);
+}
+
+TEST_F(CustomersTest, ThoseWhoQueueOrParkGoOnWhenTheRegisterIsMovedOrSold) {
+  OpenQuietFullShop();
+  KeepOnly(Shop().listOfCashRegisters, 1);
+  const ElementPtr till = Shop().listOfCashRegisters.front();
+  const int pieces = PiecesOnRacks();
+  const auto jams = [&] {
+    return RunUntil([&] { return till->refToQueueManager->full && Shop().CountOfCustomerWaitingOnEl(till) > 0; }, 120);
+  };
+  till->wait = 12;
+  for (int customer = 0; customer < 16; ++customer) LetOneIn();
+
+  ASSERT_TRUE(jams());
+  Move(till, {50, 0, 80});
+  const int soldBefore = PiecesSold();
+  EXPECT_TRUE(RunUntil([&] { return PiecesSold() > soldBefore + 1; }, 45));
+  EXPECT_LT(distance(till->refToQueueManager->customers.at(0)->node->Position(), Vec3{50, 0, 80}), 20);
+
+  Sell(till);
+  ASSERT_TRUE(EverybodyLeaves(200));
+  EXPECT_EQ(PiecesOnRacks() + PiecesSold(), pieces);
+}
+
+}  // namespace
+}  // namespace sorvane

@@ -1,0 +1,77 @@
+#include "simulation/ShopTest.h"
+
+#include "engine/base/Strings.h"
+
+namespace sorvane {
+
+void ShopTest::OpenQuietFullShop() {
+  UseHome("full-shop");
+  Start();
+  CloseDoors();
+  Wait(SC::customersManger->durationBetwenCreation + 1);
+  for (const Ref<CustomerManager>& early : std::exchange(SC::customersManger->createdCustomers, {})) {
+    early->node->DestroyNow();
+  }
+}
+
+Ref<CustomerManager> ShopTest::LetOneIn() {
+  SC::customersManger->CreateCustomer(0);
+  driver->Frames(2);
+  return SC::customersManger->createdCustomers.back();
+}
+
+void ShopTest::TryToBuy(const std::string& category, int xmlId, const Vec3& at) {
+  if (Pick(category, xmlId, at)->correctPostionOrRotation) Editor().OkBtnPressed();
+  Editor().CancelEditing();
+}
+
+void ShopTest::Move(const ElementPtr& element, const Vec3& to) {
+  Editor().FindElementObject(element);
+  Editor().MoveElement(to);
+  Editor().OkBtnPressed();
+}
+
+void ShopTest::Sell(ElementPtr element) {
+  Editor().FindElementObject(element);
+  Editor().RemoveBtnPressed();
+}
+
+void ShopTest::KeepOnly(const std::vector<ElementPtr>& elements, std::size_t count) {
+  for (std::size_t left = elements.size(); left > count; --left) Sell(elements.back());
+}
+
+ClothesOrderPtr ShopTest::StoreArrivedOrder(int xmlId) {
+  ClothesOrderPtr order = Dress(xmlId)->Copy();
+  order->arrived = true;
+  SC::storageManager->AddOrderedClothes(order, true);
+  return order;
+}
+
+void ShopTest::Thin(const ElementPtr& rack, int pieces) {
+  while (rack->refToRackManager->countOfClothes > pieces) rack->refToRackManager->RemoveCloth();
+}
+
+int ShopTest::PiecesOnRacks() {
+  int pieces = 0;
+  for (const ElementPtr& rack : SC::storageManager->listOfRacks) pieces += rack->refToRackManager->countOfClothes;
+  return pieces;
+}
+
+int ShopTest::PiecesInHands() {
+  return static_cast<int>(std::ranges::count_if(SC::customersManger->createdCustomers,
+                                                [](const auto& customer) { return customer->buyFromOrder != nullptr; }));
+}
+
+int ShopTest::CoinsInRegisters() {
+  int coins = 0;
+  for (const ElementPtr& cash : SC::storageManager->listOfCashRegisters) coins += cash->amountOfCash;
+  return coins;
+}
+
+int ShopTest::PiecesSold() const {
+  return static_cast<int>(std::ranges::count_if(host->calls, [](const RecordingHost::Recorded& call) {
+    return call.method == "flurryAnalytics" && Contains(std::get<std::string>(call.arguments.at(0)), "BuyClothItem");
+  }));
+}
+
+}  // namespace sorvane

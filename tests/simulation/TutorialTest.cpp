@@ -1,0 +1,106 @@
+#include <filesystem>
+
+#include "engine/platform/Settings.h"
+#include "simulation/ShopTest.h"
+#include "simulation/tutorial/TutorialManager.h"
+#include "support/Newcomer.h"
+
+namespace sorvane {
+namespace {
+
+constexpr int hour = 3600;
+constexpr int numOfStates = static_cast<int>(TutorialState::Finished) + 1;
+
+class TutorialTest : public ShopTest {
+ protected:
+  static TutorialState State() { return SC::tutorialManager->ReturnCurrentState(); }
+
+  bool Reaches(TutorialState state) {
+    return Newcomer::PlayUntil(*driver, [state] { return State() >= state; }, 240);
+  }
+
+  /// Starts again an hour later from the files as they are now, without the saves of a quit.
+  void KillAndRestart() {
+    const TemporaryFolder snapshot;
+    std::filesystem::copy(options.home, snapshot.Get(), std::filesystem::copy_options::recursive);
+    options.now = Clock::Now() + std::chrono::seconds(hour);
+    driver.reset();
+    std::filesystem::remove_all(options.home);
+    std::filesystem::copy(snapshot.Get(), options.home, std::filesystem::copy_options::recursive);
+    Start();
+  }
+};
+
+TEST_F(TutorialTest, ResumesAtEachStepAfterAKill) {
+  Start();
+  for (int step = 0; step < numOfStates; ++step) {
+    ASSERT_TRUE(Reaches(static_cast<TutorialState>(step))) << NameOf(State());
+    const TutorialState reached = State();
+    KillAndRestart();
+    ASSERT_EQ(State(), reached);
+  }
+  EXPECT_THAT(SC::storageManager->listOfRacks, testing::SizeIs(1));
+  EXPECT_TRUE(Dress(1001)->learned);
+}
+
+/// Among these moments are a rack being built, a design or an order under way, and the pause after each step.
+TEST_F(TutorialTest, FinishesWhenRestartedAnHourLaterAfterEveryFewTaps) {
+  options.settings = {"tutorial=SetRack"};
+  Start();
+  options.settings.clear();
+
+  const std::vector<std::function<bool()>> moments{
+      [] { return !SC::storageManager->listOfRacks.empty() && SC::storageManager->listOfRacks[0]->purchased; },
+      [] { return !SC::storageManager->listOfLearningClothesInStorage.empty(); },
+      [] { return Settings::GetInt("gems") > GlobalVariables::startGems; },
+      [] { return !SC::storageManager->listOfOrderedClothesInStorage.empty(); },
+      [] { return SC::storageManager->listOfOrderedClothesInStorage.empty(); },
+      [] { return PiecesOnRacks() > 0; },
+      [] { return State() == TutorialState::CollectMoney && CoinsInRegisters() == 0; }};
+  for (const auto& moment : moments) {
+    ASSERT_TRUE(Newcomer::PlayUntil(*driver, moment, 120)) << NameOf(State());
+    const TutorialState before = State();
+    Restart(hour);
+    ASSERT_EQ(State(), before);
+  }
+  EXPECT_TRUE(Reaches(TutorialState::Finished)) << NameOf(State());
+  EXPECT_THAT(SC::storageManager->listOfRacks, testing::SizeIs(1));
+}
+
+TEST_F(TutorialTest, CanBeFinishedAfterAnyMonkeying) {
+  const int seeds = LongRun() ? 20 : 2;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    driver.reset();
+    options.home = scratch.Get() / ("monkey" + std::to_string(seed));
+    options.seed = seed;
+    Start();
+    for (int step = static_cast<int>(TutorialState::SetRack); step < numOfStates; ++step) {
+      ASSERT_TRUE(Reaches(static_cast<TutorialState>(step))) << NameOf(State()) << " with seed " << seed;
+      if (!SC::tutorialManager->IsFinished()) Drive("monkey 60");
+    }
+  }
+}
+
+TEST_F(TutorialTest, AStepEndsOnceAndAnUnknownStateStartsAtTheWelcome) {
+  options.settings = {"tutorial=Nonsense"};
+  Start();
+  EXPECT_EQ(State(), TutorialState::Wellcome);
+  Drive("until setting tutorial = Move 12");
+
+  TutorialManager& tutorial = *SC::tutorialManager;
+  for (int frame = 0; frame < 110; ++frame) {
+    tutorial.CheckFinishMoveTut(tutorial.endDeltaMove);
+    driver->Frames(1);
+  }
+  Drive("until setting tutorial = Rotate 1");
+  tutorial.CheckFinishRotateTut(tutorial.endDeltaRotate + 1);
+  tutorial.FinishWellcomeTutWithClick();
+  tutorial.FinishSetRack();
+  Wait(1.9F);
+  EXPECT_FALSE(tutorial.rotateMenu->Shown());
+  Wait(5);
+  EXPECT_EQ(State(), TutorialState::Zoom);
+}
+
+}  // namespace
+}  // namespace sorvane
