@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/platform/Settings.h"
+#include "interface/menus/Menu.h"
 #include "simulation/ShopTest.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "support/Newcomer.h"

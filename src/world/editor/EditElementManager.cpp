@@ -17,6 +17,7 @@
 #include "interface/menus/MenuManager.h"
 #include "services/SoundManager.h"
 #include "simulation/racks/RackManager.h"
+#include "simulation/tutorial/TutorialManager.h"
 #include "world/HouseManager.h"
 #include "world/MaterialManager.h"
 #include "world/building/House.h"
