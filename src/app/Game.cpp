@@ -7,7 +7,9 @@
 #include <cstdlib>
 
 #include "content/Scenes.h"
+#include "content/panels/VideoCard.h"
 #include "engine/scene/Scene.h"
+#include "host/DesktopHost.h"
 
 namespace sorvane {
 namespace {
@@ -51,8 +53,9 @@ Path FromEnvironment(const char* variable) {
 }  // namespace
 
 Game::Game(const GameOptions& options)
-    : engine(Completed(options.engine, ProgramNamed(options.program))), mainScene(ProgramNamed(options.program).mainScene) {
-  Host::Install(options.host);
+    : engine(Completed(options.engine, ProgramNamed(options.program))),
+      mainScene(ProgramNamed(options.program).mainScene) {
+  Host::Install(options.host ? options.host : std::make_shared<DesktopHost>(ShowVideoCard));
   RegisterScenes();
   if (options.beforeFirstScene) options.beforeFirstScene();
   Scene::Load(ProgramNamed(options.program).firstScene);
@@ -61,7 +64,9 @@ Game::Game(const GameOptions& options)
 bool Game::Loaded() const { return Scene::ActiveName() == mainScene; }
 
 // The programs stand in build/PRESET/.
-Path Game::DefaultDataFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "data"; }
+Path Game::DefaultDataFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "data";
+}
 
 Path Game::DefaultHomeFolder() {
   const Path chosen = FromEnvironment("XDG_DATA_HOME");
