@@ -8,14 +8,14 @@ namespace sorvane::Panels {
 using namespace Widgets;
 
 void BuildAlertStrip(const Stage& stage) {
-  const Widget strip = Sliced(stage.canvas, "Alert", "Sign", 34).Around(Anchor::top, {-90, -130}, {560, 74});
-  Icon(strip, "Icon", "Bulb").Around(Anchor::left, {30, 6}, Vec2{76});
-  stage.menus->textOfAlert = Heading(strip, "Text", "", 23).Fill({70, 15, 26, 11}).Get<Text>();
+  const Widget strip = Sliced(stage.canvas, "Alert", "Sign", 34).At(Anchor::topRight, {-170, -12}, {392, 78});
+  Icon(strip, "Icon", "Bulb").Around(Anchor::left, {34, 3}, Vec2{60});
+  stage.menus->textOfAlert = Heading(strip, "Text", "", 21).Fill({62, 16, 22, 11}).Get<Text>();
 
   const Vec2 home = strip.Rect().AnchoredPosition();
   strip->Add<CanvasGroup>()->blocksPointer = false;
   strip->Add<AnimationEvents>();
-  stage.menus->alertAnim = strip->Add<Animator>(Motions::Slide("Open", "", home + Vec2{0, 60}, home, "StartAlert"));
+  stage.menus->alertAnim = strip->Add<Animator>(Motions::Slide("Open", "", home + Vec2{0, 100}, home, "StartAlert"));
 }
 
 }  // namespace sorvane::Panels

@@ -38,16 +38,13 @@ constexpr std::array<Category, 18> categories{{
 
 void BuildCategoryTray(const Stage& stage) {
   const Widget tray = Tray(stage.canvas, "CategoryScroll", "Sofa", "_furnish", "Furnish", Tone::Mint);
-  GridLayout& grid = *tray["Inside"]->Add<GridLayout>();
-  grid.columns = categories.size() / 2;
-  grid.cellSize = {130, 96};
-  grid.spacing = {6, 4};
-  grid.horizontal = grid.vertical = Align::Center;
+  constexpr Vec2 cell{130, 96};
+  const Widget grid = TrayGrid(tray, categories.size() / 2, cell);
 
   for (const Category& category : categories) {
     const std::string name(category.name);
-    const Widget button = TileButton(tray["Inside"], name, category.icon, "_category" + name,
-                                     std::string(category.caption), Tone::Cream, grid.cellSize);
+    const Widget button = TileButton(grid, name, category.icon, "_category" + name,
+                                     std::string(category.caption), Tone::Cream, cell);
     button.OnClick(button->Add<ScrollItem>(), &ScrollItem::OnCurrentElementCategoryClick, name);
     if (name == "Racks") {
       stage.menus->rackBtnInScroll = button;

@@ -12,9 +12,9 @@ namespace {
 using namespace Widgets;
 
 constexpr int columns = 3;
-constexpr Vec2 cellSize{168, 232};
+constexpr Vec2 cellSize{168, 214};
 constexpr float tabsWidth = 108;
-constexpr float cardWidth = 680;
+constexpr float cardWidth = 686;
 
 /// The cameras change while a curtain covers the screen.
 StateMachinePtr BehindCurtain(const Vec2& home) {
@@ -38,7 +38,7 @@ Widget BuildStoreTabs(const Widget& card) {
   const Widget panel = Group(card, "Stores");
   panel.Rect().Stretch({10, 14, -tabsWidth - 10, awningDepth}, Anchor::bottomLeft, Anchor::topLeft);
 
-  const Widget tab = ItemTemplate(ScrollColumn(panel, 6, 8).content).Sized(Vec2{96});
+  const Widget tab = ItemTemplate(ScrollColumn(panel, 4, 8).content).Sized({96, 94});
   const Widget face = Tile(tab, "Image");
   Tile(face, "Selection", Tone::Gold).Get<Image>()->SetEnabled(false);
   Picture(Group(face, "BrandBag").Fill({10, 14, 10, 6}), "brandLogo", IconNamed("Bag"));

@@ -42,6 +42,8 @@ void BuildTerms(const Widget& item, Offer offer) {
   Detail(time, "Clock", "Time");
   if (design) time["Time"].Get<Text>()->style.horizontal = Align::Center;
 
+  const Widget underWay = Plate(item, "UnderWay", ColorsOf(Tone::Plum).face, 15).AlongBottom(priceLine - 1, 31, 8).Hidden();
+  Heading(underWay, "_designing", "Designing…", 17).Fill({8, 1, 8, 1}).Get<Text>()->style.wraps = false;
   Icon(item, "Owned", "Done").At(Anchor::bottom, {0, 18}, Vec2{44}).Hidden();
 }
 

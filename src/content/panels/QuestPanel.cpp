@@ -4,6 +4,7 @@
 #include "content/panels/Panels.h"
 #include "content/widgets/Confetti.h"
 #include "content/widgets/Motions.h"
+#include "core/GlobalVariables.h"
 #include "interface/lists/LazyLoadManager.h"
 #include "interface/lists/ScrollItem.h"
 #include "simulation/quests/QuestManager.h"
@@ -17,6 +18,8 @@ constexpr Vec2 cardSize{1080, 620};
 constexpr float top = awningDepth + 14;
 constexpr float bottom = 24;
 constexpr float tasksWidth = 520;
+constexpr float taskHeight = 108;
+constexpr float taskStep = 115;
 constexpr int questGivers = 4;
 
 void BuildQuestList(const Stage& stage, const Widget& card, QuestManager& quests) {
@@ -40,7 +43,7 @@ void BuildQuestGiver(const Widget& card, QuestManager& quests) {
 
   const Widget bubble = Plate(frame, "Bubble", Colors::white, 22).AlongTop(12, 140, 12);
   Picture(bubble, "Tail", SpriteNamed("Widgets/Tail")).Around(Anchor::bottom, {92, -12}, Vec2{28})->SetLocalEuler({0, 0, 90});
-  quests.tip = Label(bubble, "Tip", "", 19).Fill({16, 10, 16, 10});
+  quests.tip = Label(bubble, "Tip", "", 23).Fill({16, 10, 16, 10});
 
   for (int giver = 0; giver < questGivers; ++giver) {
     quests.bossesLargeImages.push_back(SpriteNamed(fmt::format("QuestGivers/Large{}", giver)));
@@ -49,7 +52,7 @@ void BuildQuestGiver(const Widget& card, QuestManager& quests) {
 }
 
 Widget BuildTaskRow(const Widget& rows) {
-  const Widget row = Pressable(Tile(rows, "ButtonForInstantiate")).Sized({tasksWidth, 108}).Hidden();
+  const Widget row = Pressable(Tile(rows, "ButtonForInstantiate")).Sized({tasksWidth, taskHeight}).Hidden();
   const Widget well = Plate(row, "Well", Color::Hex(0xFCDFE7), 13).At(Anchor::left, {8, 3}, {104, 88});
   row->Add<LazyLoadManager>()->imageObj = Picture(well, "Thumb", nullptr);
 
@@ -108,8 +111,11 @@ void BuildQuestPanel(const Stage& stage) {
   BuildQuestGiver(dialog.card, quests);
 
   const Widget column = Group(dialog.card, "Tasks").At(Anchor::topRight, {-22, -top}, {tasksWidth, cardSize.y - top - bottom});
+  for (int place = 0; place < GlobalVariables::numOfQuestsInQuests - 1; ++place) {
+    Plate(column, "Place", wellColor.WithAlpha(0.5F), 20).AlongTop(static_cast<float>(place) * taskStep + 2, taskHeight - 4, 2);
+  }
   const Widget rows = Group(column, "SubQuests");
-  rows->Add<ColumnLayout>()->spacing = 7;
+  rows->Add<ColumnLayout>()->spacing = taskStep - taskHeight;
   quests.refToSubQuest = BuildTaskRow(rows);
   BuildReward(stage, column, quests);
 }

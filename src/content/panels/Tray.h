@@ -14,6 +14,9 @@ Widget Tray(const Ref<Node>& canvas, std::string name, std::string_view icon, st
 /// The tray's row of items, watched by a picture loader. Answers the content.
 Widget TrayRow(const Widget& tray);
 
+/// Fixed rows of buttons, in place of that row.
+Widget TrayGrid(const Widget& tray, int columns, const Vec2& cell);
+
 /// Round buttons on its top edge.
 Widget TrayClose(const Widget& tray);
 Widget TrayBack(const Widget& tray, int placeFromRight);

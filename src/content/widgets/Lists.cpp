@@ -1,7 +1,19 @@
+#include "content/widgets/ScrollThumb.h"
 #include "content/widgets/Skins.h"
 
 namespace sorvane::Widgets {
 namespace {
+
+void AddThumb(const Ref<ScrollView>& view) {
+  const Widget track = Group(view->node, "ScrollBar").Hidden();
+  track.Rect().Stretch({-16, 14, 0, 14}, Anchor::bottomRight, Anchor::topRight);
+  CatchPointer(track);
+
+  const Ref<ScrollThumb> bar = track->Add<ScrollThumb>();
+  bar->view = view;
+  bar->thumb = Plate(track, "Bar", Palette::rose.WithAlpha(0.7F), 4).Fill({4, 0, 4, 0}).Rect();
+  view->onScrolled.Add(bar, &ScrollThumb::Show);
+}
 
 ScrollList Scrolling(const Ref<Node>& parent, bool horizontal) {
   ScrollList list;
@@ -22,6 +34,7 @@ ScrollList Scrolling(const Ref<Node>& parent, bool horizontal) {
   view->content = rect;
   view->horizontal = horizontal;
   view->vertical = !horizontal;
+  if (!horizontal) AddThumb(view);
   return list;
 }
 

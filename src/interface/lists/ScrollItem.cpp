@@ -139,6 +139,7 @@ void ScrollItem::SetCurrentOrder(ClothesOrderPtr order) {
   Show(node, timeTab, !done);
   SetFill(node, timeBar, 0);
   Show(node, "Owned", done);
+  Show(node, "UnderWay", updateTime);
   Write(node, "Count", designing ? "" : fmt::format("X{}", order->numberOfClothes));
   Show(node, "QuestIndicator",
        designing ? asks(QuestType::Try) || asks(QuestType::Learn) : asks(QuestType::Order) || asks(QuestType::Sell));
