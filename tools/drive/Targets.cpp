@@ -70,9 +70,14 @@ Ref<Camera> ViewerOf(const Ref<Node>& node) {
 }  // namespace
 
 std::vector<Ref<Node>> Active(std::string_view tail) {
+  const std::size_t bracket = tail.ends_with(']') ? tail.rfind('[') : std::string_view::npos;
   std::vector<Ref<Node>> found;
-  Collect(Scene::Root(), Split(tail, '/'), found);
-  return found;
+  Collect(Scene::Root(), Split(tail.substr(0, bracket), '/'), found);
+  if (bracket == std::string_view::npos) return found;
+
+  const int place = ParseInt(tail.substr(bracket + 1, tail.size() - bracket - 2)).value_or(0);
+  if (place < 1 || place > std::ssize(found)) return {};
+  return {found[place - 1]};
 }
 
 Ref<Node> Only(std::string_view tail) {

@@ -9,7 +9,7 @@
 /// Finding the nodes that a script names, and where they are on the screen.
 namespace sorvane::Targets {
 
-/// The active nodes whose path ends with these names.
+/// The active nodes whose path ends with these names. A number in brackets, as in "Content/Pouf[2]", picks one of them.
 std::vector<Ref<Node>> Active(std::string_view tail);
 
 /// The one such node; throws `DriveFailure` when there is none or several.
