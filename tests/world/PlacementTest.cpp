@@ -111,14 +111,14 @@ TEST_F(Placement, OnlyInACornerCanAWindowBeTurnedAndThenToTheOtherWall) {
 }
 
 TEST_F(Placement, HastyTurnsEndOnARightAngleThatWasTested) {
-  const ElementPtr rack = Buy("Racks", 1, {20, 0, 10});
+  const ElementPtr rack = Buy("Racks", 1, {10, 0, 10});
   Editor().FindElementObject(rack);
-  for (const char facing : {'E', 'S', 'W', 'N', 'E'}) {
+  for (const char facing : {'E', 'S', 'W', 'N', 'E', 'S'}) {
     Editor().RotateBtnPressed();
     driver->Frames(5);
     EXPECT_EQ(rack->direction, facing);
   }
-  // Facing east it would reach through the south wall.
+  // Facing south it reaches through the west wall.
   Editor().OkBtnPressed();
   Wait(1);
   EXPECT_EQ(rack->correctRotation, 0);

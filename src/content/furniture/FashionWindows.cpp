@@ -55,6 +55,7 @@ void AddFashionWindow(const Ref<Node>& category, std::string name, int width) {
 
   WallElementModel window(category, std::move(name), width, opening, WallElementModel::Reach::Floor);
   window.inspector->onlyOnOuterWall = true;
+  window.inspector->isWindow = true;
   window.AddFrame(Front(opening, width), false);
   AddMesh(window.standing, "Glass", window.Placed(Pane(Fill(opening))), GlassMaterial());
 

@@ -80,7 +80,7 @@ void ElementObject::SetCorrectPosition(const Vec3& position) {
 
 void ElementObject::SetCorrectRotation(int rotation) {
   correctRotation = rotation;
-  refToModel->SetLocalRotation(Yaw(rotation));
+  refToModel->SetRotation(Yaw(rotation));
 }
 
 void ElementObject::SetCurrentRotation(char facing) {
@@ -94,17 +94,19 @@ void ElementObject::SetCurrentRotation(int rotation) {
   currentRotation = rotation;
 }
 
-void ElementObject::TurnModel() const { refToModel->SetLocalRotation(Yaw(currentRotation)); }
+void ElementObject::TurnModel() const { refToModel->SetRotation(Yaw(currentRotation)); }
 
-int ElementObject::ModelYaw() const { return RoundToInt(refToModel->LocalEuler().y) % Grid::fullTurn; }
+int ElementObject::ModelYaw() const { return RoundToInt(refToModel->Euler().y) % Grid::fullTurn; }
 
 void ElementObject::Commit() {
   SetCorrectPosition(currentPosition);
   SetCorrectRotation(currentRotation);
   onCorrectStickyWallCells = onStickyWallCells;
   if (refToUpperElement) {
-    refToUpperElement->currentPosition = refToUpperElement->refToModel->Position();
-    refToUpperElement->correctPosition = refToUpperElement->currentPosition;
+    ElementObject& load = *refToUpperElement;
+    load.correctPosition = load.currentPosition = load.refToModel->Position();
+    load.SetCurrentRotation(load.ModelYaw());
+    load.correctRotation = load.currentRotation;
   }
 }
 
@@ -121,7 +123,7 @@ Routine ElementObject::RotateCorutine() {
   lerpRotation = true;
   const Quat end = Yaw(currentRotation);
   for (float elapsed = 0; elapsed <= turnSeconds; elapsed += Time::frame) {
-    refToModel->SetLocalRotation(Lerp(refToModel->LocalRotation(), end, elapsed / turnSeconds));
+    refToModel->SetRotation(Lerp(refToModel->Rotation(), end, elapsed / turnSeconds));
     co_await EndOfFrame{};
   }
   EndTurn();
