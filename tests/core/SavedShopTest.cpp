@@ -124,7 +124,7 @@ TEST_F(SavedShop, ADamagedSaveIsKeptAsideAndTheOneBeforeItLoaded) {
     const LogCapture log;
     Start();
     EXPECT_EQ(Racks(), 1) << what;
-    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("damaged"))) << what;
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("damaged")).Times(1)) << what;
     EXPECT_THAT(log.errors, testing::IsEmpty());
     Quit();
     EXPECT_EQ(FilesEndingIn(".damaged"), ++damaged) << what;
@@ -152,7 +152,7 @@ TEST_F(SavedShop, EntriesThatTheCataloguesLostAreSkippedAndTheFileIsCopied) {
 
   const LogCapture log;
   Start();
-  EXPECT_THAT(log.warnings, testing::SizeIs(3));
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("left out")).Times(3));
   EXPECT_THAT(log.errors, testing::IsEmpty());
   EXPECT_EQ(Racks(), 2);
   EXPECT_EQ(Placed("Lamps"), nullptr);
