@@ -33,9 +33,9 @@ float Glint(Fragment f, vec3 normal, float sharpness) {
 
 // Skin glows warm where little light reaches it.
 vec3 LitSkin(Fragment f, vec3 albedo) {
-  vec3 light = SoftLight(f, f.normal, FigureSunlit(f));
+  vec3 light = SoftLight(f, f.normal, FigureSunlit(f)) * 0.93;
   float dim = 1.0 - smoothstep(0.35, 1.0, light.g);
-  return albedo * (min(light, vec3(1.02)) + dim * vec3(0.26, 0.1, 0.08)) + Rim(f, f.normal) * vec3(0.07, 0.04, 0.04);
+  return albedo * (min(light, vec3(1.08)) + dim * vec3(0.27, 0.11, 0.09)) + Rim(f, f.normal) * vec3(0.07, 0.04, 0.04);
 }
 
 // The normal under a map that is laid out by the second set of texture coordinates.

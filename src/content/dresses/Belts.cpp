@@ -32,7 +32,7 @@ void Pin(SkinnedShape& belt, const Shape& trimming, float angle, float level) {
 SkinnedShape Buckled(Detail detail) {
   SkinnedShape belt = Waistband(detail, 0.42F);
   if (detail == Detail::Hanger) return belt;
-  const Shape ring = Shapes::Torus(0.24F, 0.055F, Steps{6, 6, 24}.At(detail), Steps{3, 3, 8}.At(detail));
+  const Shape ring = Shapes::Torus(0.24F, 0.055F, Steps{10, 10, 24}.At(detail), Steps{3, 3, 8}.At(detail));
   Pin(belt, Shape(ring).Turn({90, 0, 0}).Scale({1.15F, 0.95F, 1}).Move({0, 0, 0.05F}).Paint(giltColor), 0, 0.26F);
   return belt;
 }

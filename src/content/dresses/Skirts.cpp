@@ -15,6 +15,7 @@ struct Tier {
   float foldDepth = 0;     ///< At the hem.
   float shadeAtTop = 0.1F;
   Color color = Colors::white;
+  bool edged = false;  ///< With a band of lace along its hem.
   float (*reach)(float angle) = nullptr;  ///< How much of the fall there is at an angle; all of it when null.
 };
 
@@ -70,8 +71,20 @@ Spot TierSpot(const Skirt& skirt, const Tier& tier, Detail detail, float angle, 
   spot.uv = Vec2{across, tier.fall.front().x - SlantLength(tier.fall, way * LastLevel(tier.fall))} / fabricRepeat;
   const float u = angle / 360 + 0.5F;
   spot.chart = Relief::Chart(u, v);
-  if (detail == Detail::Designer) spot.relief = skirt.relief.height(u, v) * std::min(level.y / 3, 1.0F);
+  if (detail == Detail::Designer) spot.relief = skirt.relief.height(u, v) * SmoothStep(0.9F, 3, level.y);
   return spot;
+}
+
+void AddEdging(SkinnedShape& shape, const Skirt& skirt, const Tier& tier, Detail detail) {
+  const bool scalloped = detail == Detail::Designer;
+  shape.AddSheet({scalloped ? 448 : tier.columns, 1, true, true}, [&](float u, float v) {
+    const float angle = AngleAround(u);
+    Spot spot = TierSpot(skirt, tier, detail, angle, angle, 1);
+    const float depth = scalloped ? 0.18F + 0.18F * std::abs(Sine(32 * angle)) : 0.32F;
+    spot.position += (Normalized(Flattened(spot.position)) * 0.42F - worldUp) * (depth * v - 0.02F);
+    spot.color = laceColor;
+    return spot;
+  });
 }
 
 SkinnedShape Sew(const Skirt& skirt, Detail detail) {
@@ -79,7 +92,8 @@ SkinnedShape Sew(const Skirt& skirt, Detail detail) {
   for (const Tier& tier : skirt.tiers) {
     const int spans = static_cast<int>(tier.fall.size()) - 1;
     const Steps columns{3, tier.columns / gores, 56};
-    const Steps rows{(spans + 1) / 2, spans, spans * 6};
+    const Steps rows{std::max(spans / 2, 1), spans, spans * 6};
+    if (tier.edged && detail != Detail::Hanger) AddEdging(shape, skirt, tier, detail);
     for (int gore = 0; gore < gores; ++gore) {
       const float middle = 360.0F / gores * static_cast<float>(gore);
       shape.AddSheet({columns.At(detail), rows.At(detail), true, true}, [&](float u, float v) {
@@ -114,7 +128,7 @@ float Swags(float angle) { return 0.76F + 0.24F * std::abs(Cosine(4 * angle)); }
 
 std::vector<Skirt> Patterns() {
   constexpr Vec2 waist{11.4F, 0.97F};
-  const std::vector<Vec2> sheath = {waist, {10.6F, 1.4F}, {9.5F, 1.68F}, {8.2F, 1.68F}, {6.8F, 1.54F}, {5.4F, 1.42F}};
+  const std::vector<Vec2> sheath = {waist, {10.6F, 1.42F}, {9.5F, 1.72F}, {8.2F, 1.69F}, {6.8F, 1.48F}, {5.4F, 1.3F}};
 
   const Tier skater{{waist, {10.6F, 1.58F}, {9.6F, 2.12F}, {8.2F, 2.75F}, {6.7F, 3.3F}}, 40, 0.34F};
   const Tier pleats{{waist, {10.6F, 1.5F}, {9.4F, 1.92F}, {7, 2.45F}, {4, 3}}, 28, 0.06F};
@@ -124,14 +138,13 @@ std::vector<Skirt> Patterns() {
                                      {{{8.4F, 2.32F}, {7.4F, 2.85F}, {6.3F, 3.35F}}, 32, 0.25F, 0.42F}};
   const Tier gown{{{9.6F, 2.25F}, {7, 3.6F}, {3.8F, 4.6F}, {0.5F, 5.1F}}, 40, 0.36F, 0.36F};
   const Tier overskirt{
-      {waist, {10.7F, 1.8F}, {9.4F, 2.75F}, {7.7F, 3.6F}, {5.9F, 4.3F}}, 32, 0.1F, 0.1F, Colors::white, Swags};
-  const Tier flounce{{{5.7F, 1.4F}, {4.3F, 1.95F}, {2.6F, 2.7F}, {0.9F, 3.45F}}, 40, 0.42F, 0.25F};
+      {waist, {10.7F, 1.8F}, {9.4F, 2.75F}, {7.7F, 3.6F}, {5.9F, 4.3F}}, 32, 0.1F, 0.1F, Colors::white, true, Swags};
+  const Tier flounce{{{5.7F, 1.3F}, {4.3F, 1.9F}, {2.6F, 2.7F}, {0.9F, 3.45F}}, 40, 0.42F, 0.25F};
   const Tier train{{waist, {10.6F, 1.55F}, {9.1F, 2.2F}, {6.9F, 2.95F}, {4.5F, 3.55F}, {2.2F, 4}},
                    40,
                    0.45F,
                    0.1F,
-                   Colors::white,
-                   HighInFront};
+                   Colors::white, false, HighInFront};
   const Tier swing{{waist, {10.7F, 1.75F}, {9.4F, 2.62F}, {7.5F, 3.45F}, {5.4F, 4}}, 40, 0.3F};
   const Tier petticoat{{{6.1F, 3.3F}, {4.85F, 3.9F}}, 40, 0.3F, 0.3F, laceColor};
 
@@ -163,6 +176,7 @@ std::vector<Garment> Skirts() {
 SkinnedShape Trousers() {
   const Tier seat{{{11.4F, 0.97F}, {10.6F, 1.36F}, {9.6F, 1.6F}, {8.9F, 1.35F}, {8.6F, 0}}, 12};
   SkinnedShape trousers = Sew({.tiers = {seat}, .cling = 0.3F}, Detail::Shop);
+  for (Vec3& position : trousers.mesh.positions) position.z *= Lerp(0.78F, 1.0F, InverseLerp(9.6F, 11.2F, position.y));
   trousers += Limbs::Leg(Detail::Shop, Rig::hips.y, 0.09F).Paired();
   return trousers;
 }

@@ -33,7 +33,7 @@ Shape Bow(Detail detail) {
     const float crease = 1 - 0.75F * Hump(up, 0.3F) * (1 - SmoothStep(0.3F, 0.75F, v));
     return Vec3{section.x, section.y * up + 0.14F * section.x, 0.14F - section.z * Sine(360 * u) * crease};
   };
-  Shape bow = Shapes::Surface(Steps{4, 4, 24}.At(detail), Steps{2, 2, 15}.At(detail), pointAt, true);
+  Shape bow = Shapes::Surface(Steps{4, 4, 24}.At(detail), Steps{2, 3, 15}.At(detail), pointAt, true);
   bow.Paint(
       [](const Vertex& vertex) { return Shaded(Colors::white, 0.25F * SmoothStep(0.6F, 0.1F, vertex.position.x)); });
   bow.Mirror();

@@ -33,13 +33,13 @@ FootPose Stepping(float phase, float stride) {
                 Lerp(from.turn, to.turn, SmoothStep(0.15F, 0.95F, swing))};
   // It leaves and meets the ground nearly at the ground's speed.
   foot.ankle.z -= 0.6F * stride * (1 - toeOff) * swing * (1 - swing) * (1 - 2 * swing);
-  foot.ankle.y += 0.42F * Sine(180 * std::pow(swing, 0.8F));
+  foot.ankle.y += 0.3F * Sine(180 * swing);
   foot.ankle.x += 0.12F * Sine(180 * swing);
   return foot;
 }
 
 ArmPose Swinging(float forward) {
-  return {.wrist = {3.0F - 0.12F * forward, 9.5F + 0.2F * forward + 0.25F * forward * forward, 0.45F + 1.45F * forward},
+  return {.wrist = {3.15F - 0.12F * forward, 9.45F + 0.2F * forward + 0.25F * forward * forward, 0.3F + 1.45F * forward},
           .hand = {-8 * forward, 22, 0}};
 }
 
@@ -48,9 +48,9 @@ ArmPose Swinging(float forward) {
 Pose Walking(float phase, float stride) {
   const float vigour = stride / fullStride;
   const float turn = 360 * phase;
-  const float bothFeetDown = 0.5F + 0.5F * Cosine(2 * turn - 10);
+  const float bothFeetDown = std::pow(0.5F + 0.5F * Cosine(2 * turn + 8), 1.5F);
   return {
-      .shift = {0.16F * Sine(turn), -0.05F - 0.44F * vigour * vigour * bothFeetDown, 0},
+      .shift = {0.16F * Sine(turn), -0.05F - 0.38F * vigour * vigour * bothFeetDown, 0},
       .hips = {0, -7 * vigour * Cosine(turn), 3.5F * Sine(turn)},
       .chest = {1.5F * vigour, 5 * vigour * Cosine(turn), -1.8F * Sine(turn)},
       .head = {-3 + Cosine(2 * turn - 60), 0, 1.5F * Sine(turn - 30)},

@@ -32,10 +32,10 @@ SkinnedShape Parted(Detail detail) {
 }
 
 SkinnedShape Swept(Detail detail) {
-  return Lock(detail, {{-32, 28, 0.16F}, {-8, 50, 0.3F}, {24, 70, 0.27F}, {58, 92, 0.16F}}, 0.55F) +
-         Lock(detail, {{-40, 16, 0.16F}, {18, 36, 0.33F}, {50, 66, 0.34F}, {70, 112, 0.2F}}, 0.6F) +
+  return Lock(detail, {{-32, 28, 0.16F}, {-8, 48, 0.38F}, {24, 68, 0.33F}, {58, 92, 0.16F}}, 0.55F) +
+         Lock(detail, {{-40, 16, 0.16F}, {18, 34, 0.36F}, {50, 64, 0.36F}, {70, 112, 0.2F}}, 0.6F) +
          Lock(detail, {{-32, 34, 0.14F}, {-22, 54, 0.22F}, {-8, 70, 0.18F}, {10, 82, 0.08F}}, 0.36F) +
-         Lock(detail, {{-34, 24, 0.14F}, {-48, 50, 0.3F}, {-60, 78, 0.26F}, {-68, 112, 0.12F}}, 0.5F);
+         Lock(detail, {{-34, 24, 0.14F}, {-50, 48, 0.38F}, {-62, 78, 0.32F}, {-68, 112, 0.12F}}, 0.5F);
 }
 
 SkinnedShape Blunt(Detail detail) {
@@ -47,11 +47,15 @@ SkinnedShape Blunt(Detail detail) {
 }
 
 /// Curls that have slipped out in front of the ears.
-SkinnedShape Tendrils(Detail detail) {
-  return (Lock(detail, {{40, 50, 0.14F}, {62, 84, 0.18F}, {68, 122, 0.02F}, {60, 148, -0.14F}, {66, 166, -0.1F}},
-               0.2F) +
-          Lock(detail, {{2, 36, 0.16F}, {10, 56, 0.26F}, {26, 74, 0.2F}, {48, 88, 0.1F}}, 0.34F))
+SkinnedShape Curls(Detail detail) {
+  return Lock(detail, {{48, 56, 0.1F}, {69, 88, 0.16F}, {73, 122, 0.04F}, {64, 148, -0.14F}, {70, 168, -0.06F}}, 0.22F)
       .Paired();
+}
+
+SkinnedShape SweptWithCurls(Detail detail) { return Swept(detail) + Curls(detail); }
+
+SkinnedShape Tendrils(Detail detail) {
+  return Curls(detail) + Lock(detail, {{2, 36, 0.16F}, {12, 55, 0.27F}, {32, 73, 0.24F}, {58, 90, 0.14F}}, 0.36F).Paired();
 }
 
 // Loose hair.
@@ -66,7 +70,7 @@ SkinnedShape Pixie(Detail detail) {
 }
 
 SkinnedShape Flip(Detail detail) {
-  return Locks::Loose(detail, {{4, 0.16F}, {50, 0.27F}, {95, 0.28F}, {135, 0.14F}, {160, 0.36F}, {156, 0.85F}}) +
+  return Locks::Loose(detail, {{4, 0.16F}, {50, 0.27F}, {95, 0.28F}, {135, 0.14F}, {160, 0.3F}, {166, 0.68F}}) +
          Blunt(detail);
 }
 
@@ -135,7 +139,7 @@ const std::vector<HairPiece>& HairPieces() {
       {"Ponytail/Back", "Chignon2", Chignon},
       {"Ponytail/Base", "TiedHigh1", TiedHigh},
       {"Ponytail/Base", "TiedLow2", TiedLow},
-      {"Ponytail/Front", "Swept1", Swept},
+      {"Ponytail/Front", "Swept1", SweptWithCurls},
       {"Ponytail/Front", "Blunt1", Blunt},
       {"Ponytail/Front", "Tendrils1", Tendrils},
       {"Ponytail/Front", "Swept2", Swept},

@@ -11,7 +11,7 @@ namespace {
 constexpr Vec3 eye{0.62F, 16.72F, 1.5F};
 
 Shape Turned(const Outline& profile, Detail detail) {
-  return Shapes::Lathe(Outlines::Spline(profile, Steps{1, 1, 4}.At(detail)), Steps{11, 11, 48}.At(detail), 80);
+  return Shapes::Lathe(Outlines::Spline(profile, Steps{1, 1, 4}.At(detail)), Steps{15, 15, 48}.At(detail), 80);
 }
 
 /// Sets a hat that was made about its band's middle on the hair, tipped back so that the face shows.
@@ -74,10 +74,10 @@ Shape PeakedCap(Detail detail) {
   const Shape peak = Shapes::Surface(Steps{6, 6, 16}.At(detail), 1, [](float u, float v) {
     const float angle = 140 * u - 70;
     const float out = (1 - v) * 1.3F * Cosine(angle * 1.25F);
-    return Vec3{1.72F * Sine(angle), -0.2F - 0.2F * out, 1.72F * Cosine(angle) + out};
+    return Vec3{1.72F * Sine(angle), -0.2F - 0.36F * out, 1.72F * Cosine(angle) + out};
   });
   const Shape dome = Turned({{1.76F, -0.25F}, {1.68F, 0.45F}, {1.1F, 1.08F}, {0, 1.3F}}, detail);
-  return Worn(dome + Shape(peak).Paint(OwnColor(Palette::cream)));
+  return Worn(dome + Shape(peak).Paint(Shaded(Colors::white, 0.15F)));
 }
 
 Shape RoundGlasses(Detail detail) { return Framed(Outlines::Ellipse({0.46F, 0.43F}, 10), 0.07F, false, detail); }

@@ -12,7 +12,7 @@ constexpr Vec3 skullRadii{1.5F, 1.6F, 1.52F};
 constexpr float dropPerUnit = 36;
 
 /// The drop of the hairline, every 30 degrees from the forehead to the nape.
-constexpr std::array<float, 7> hairline = {55, 59, 78, 100, 126, 140, 143};
+constexpr std::array<float, 7> hairline = {55, 59, 79, 104, 136, 148, 150};
 
 Vec3 Direction(float angle, float drop) { return {Sine(drop) * Sine(angle), Cosine(drop), Sine(drop) * Cosine(angle)}; }
 
@@ -54,9 +54,12 @@ SkinnedShape Lock(Detail detail, const std::vector<HairPoint>& path, float halfW
   const float tone = 0.96F + 0.04F * std::sin(path.back().x * 0.9F);
   SkinnedShape lock;
   lock.AddStrip({Steps{2, 2, 8}.At(detail), detail == Detail::Close ? rows * 3 / 2 : rows}, [&](float way) {
-    const float fullness = Lerp(0.3F, 1.0F, SmoothStep(-0.1F, 0.4F, way)) * (1 - std::pow(way, 5.0F));
+    const float fullness = Lerp(0.3F, 1.0F, SmoothStep(-0.1F, 0.4F, way)) * (1 - 0.93F * std::pow(way, 6.0F));
     const float width = halfWidth * fullness;
-    StripSection section{SpotAt(ProfileAlong(path, way)), width, width * (0.2F + 0.3F * width)};
+    const HairPoint point = ProfileAlong(path, way);
+    // On the crown its edges come down to the scalp, so that no light shows under it.
+    const float toScalp = (point.z + 0.02F) * SmoothStep(85, 55, point.y);
+    StripSection section{SpotAt(point), width, std::max(width * (0.2F + 0.3F * width), toScalp)};
     section.middle.color = Shade(tone);
     return section;
   });
@@ -112,7 +115,7 @@ SkinnedShape Combed(Detail detail, const Vec3& toward) {
 SkinnedShape Hank(Detail detail, const Polyline& path, const std::vector<float>& radii, float twistDegrees,
                   float swing) {
   constexpr float strands = 6;
-  const int rows = static_cast<int>(radii.size() - 1) * Steps{1, 1, 6}.At(detail);
+  const int rows = static_cast<int>(radii.size() - 1) * (detail == Detail::Shop ? 1 : Steps{2, 2, 6}.At(detail));
   SkinnedShape hank;
   hank.AddSheet({Steps{6, 6, 48}.At(detail), rows, true}, [&](float u, float v) {
     const Vec3 along = Normalized(ProfileAlong(path, v + 0.02F) - ProfileAlong(path, v - 0.02F));

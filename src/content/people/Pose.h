@@ -13,9 +13,9 @@ namespace sorvane {
 
 /// An arm, given as if it were the right one and the chest were at rest.
 struct ArmPose {
-  Vec3 wrist{3.05F, 9.35F, 0.35F};
+  Vec3 wrist{3.25F, 9.36F, 0.4F};
   Vec3 elbowToward{-0.35F, 0, -1};
-  Vec3 hand{0, 16, 0};  ///< Its turn against the forearm; a positive yaw lifts the back of the hand.
+  Vec3 hand{0, 20, -14};  ///< Its turn against the forearm; a positive yaw lifts the back of the hand.
 };
 
 /// A foot, given as if it were the right one. It stays where it is however the hips move.

@@ -49,7 +49,7 @@ inline constexpr Vec3 head{0, 15.4F, -0.05F};
 inline constexpr Vec3 armDirection{0.28F, -0.96F, 0};
 inline constexpr float upperArmLength = 2.65F;
 inline constexpr float armLength = 4.95F;
-inline constexpr Vec3 shoulder{1.5F, 13.98F, -0.05F};
+inline constexpr Vec3 shoulder{1.47F, 13.87F, -0.05F};
 inline constexpr Vec3 elbow = shoulder + armDirection * upperArmLength;
 inline constexpr Vec3 wrist = shoulder + armDirection * armLength;
 inline constexpr Vec3 hipJoint{0.7F, 9.5F, 0};
@@ -58,7 +58,7 @@ inline constexpr Vec3 ankle{0.48F, 1.3F, 0};
 
 /// Where a shoe touches the ground, from the ankle.
 inline constexpr Vec3 heel{0, -1.3F, -0.2F};
-inline constexpr Vec3 ball{0, -1.3F, 1.1F};
+inline constexpr Vec3 ball{0, -1.3F, 1};
 
 constexpr Vec3 Mirrored(const Vec3& point) { return {-point.x, point.y, point.z}; }
 

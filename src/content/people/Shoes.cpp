@@ -17,10 +17,10 @@ constexpr std::array<Vec4, 7> slices = {{
     {0.22F, 1.62F, -0.22F, 1.62F},
     {0.28F, 1.28F, -0.35F, 1.1F},
     {0.45F, 1.0F, -0.3F, 0.7F},
-    {0.72F, 0.68F, 0.28F, 0.38F},
-    {1.0F, 0.46F, 0.74F, 0.03F},
-    {1.42F, 0.31F, 1.36F, 0.02F},
-    {1.78F, 0.09F, 1.78F, 0.09F},
+    {0.68F, 0.68F, 0.24F, 0.38F},
+    {0.92F, 0.47F, 0.64F, 0.03F},
+    {1.29F, 0.33F, 1.23F, 0.02F},
+    {1.56F, 0.1F, 1.56F, 0.1F},
 }};
 constexpr std::array<float, 7> halfWidths = {0.2F, 0.25F, 0.28F, 0.29F, 0.35F, 0.27F, 0};
 
@@ -53,7 +53,7 @@ SkinnedShape Shoe(Detail detail) {
   shoe.Add(Shape(strap).Move({Rig::ankle.x, 0, 0}), Bone::RightShin, leatherSlot);
 
   if (detail != Detail::Shop) {
-    shoe.Add(Trimmings::Bow(detail).Scale(0.3F).Turn({-60, 0, 0}).Move({Rig::ankle.x, 0.52F, 1.06F}), Bone::RightFoot,
+    shoe.Add(Trimmings::Bow(detail).Scale(0.3F).Turn({-60, 0, 0}).Move({Rig::ankle.x, 0.52F, 0.97F}), Bone::RightFoot,
              giltSlot);
   }
   return shoe;

@@ -10,12 +10,12 @@ namespace {
 /// Height, half the width, and the depths in front and behind, for each level.
 constexpr std::array<Vec4, 9> sections = {{
     {11.2F, 0.93F, 0.68F, 0.62F},
-    {12.25F, 1.06F, 0.8F, 0.67F},
-    {12.95F, 1.2F, 0.88F, 0.73F},
+    {12.35F, 1.08F, 0.84F, 0.68F},
+    {12.95F, 1.2F, 0.86F, 0.73F},
     {13.5F, 1.28F, 0.82F, 0.73F},
-    {14.0F, 1.5F, 0.66F, 0.68F},
-    {14.38F, 1.48F, 0.47F, 0.57F},
-    {14.78F, 0.62F, 0.35F, 0.48F},
+    {13.94F, 1.52F, 0.67F, 0.68F},
+    {14.31F, 1.38F, 0.5F, 0.59F},
+    {14.74F, 0.63F, 0.35F, 0.48F},
     {15.15F, 0.41F, 0.33F, 0.42F},
     {15.9F, 0.43F, 0.38F, 0.46F},
 }};
@@ -24,7 +24,7 @@ constexpr float bustHeight = 12.92F;
 
 float BustAt(float x, float y) {
   const float across = std::abs(x) - 0.5F;
-  return 0.42F * Hump(across, across > 0 ? 0.55F : 0.95F) * Hump(y - bustHeight, y > bustHeight ? 0.62F : 0.48F);
+  return 0.38F * Hump(across, across > 0 ? 0.55F : 0.95F) * Hump(y - bustHeight, y > bustHeight ? 0.66F : 0.52F);
 }
 
 Vec3 PointAt(float angle, float level) {
@@ -34,6 +34,11 @@ Vec3 PointAt(float angle, float level) {
   const float z =
       forward > 0 ? section.z * forward + BustAt(x, section.x) * SmoothStep(0, 0.6F, forward) : section.w * forward;
   return {x, section.x, z};
+}
+
+float CollarboneHollows(const Vec3& position) {
+  const float x = std::abs(position.x);
+  return position.z > 0 ? 0.4F * Hump(position.y - 14.27F - 0.13F * x, 0.07F) * Hump(x - 0.52F, 0.36F) : 0;
 }
 
 }  // namespace
@@ -54,12 +59,13 @@ BoneWeights WeightsAt(const Vec3& position) {
 }
 
 SkinnedShape Skin(Detail detail, const std::function<float(float)>& fromLevel) {
-  constexpr Color underChin = Color::Hex(0xE6BDB8);
+  constexpr Color shade = Color::Hex(0xEDCBC4);
   SkinnedShape skin;
   skin.AddSheet({columns.At(detail), rows.At(detail), true}, [&](float u, float v) {
     const float angle = AngleAround(u);
     Spot spot = At(angle, std::max(v * top, fromLevel(angle)));
-    spot.color = Lerp(Colors::white, underChin, SmoothStep(14.8F, 15.45F, spot.position.y));
+    const float collarbones = detail == Detail::Designer ? CollarboneHollows(spot.position) : 0;
+    spot.color = Lerp(Colors::white, shade, collarbones + SmoothStep(14.8F, 15.45F, spot.position.y));
     return spot;
   });
   SoftenShoulders(skin);
@@ -69,7 +75,7 @@ SkinnedShape Skin(Detail detail, const std::function<float(float)>& fromLevel) {
 void SoftenShoulders(SkinnedShape& shape) {
   for (std::size_t index = 0; index < shape.mesh.positions.size(); ++index) {
     const Vec3& position = shape.mesh.positions[index];
-    const float nearCrease = Hump(std::abs(position.x) - 1.27F, 0.36F) * SmoothStep(13.2F, 13.8F, position.y);
+    const float nearCrease = Hump(std::abs(position.x) - 1.22F, 0.4F) * SmoothStep(13.1F, 13.7F, position.y);
     const Vec3 rounded = Normalized(Vec3{0, (position.y - Rig::shoulder.y) + 0.1F, position.z - Rig::shoulder.z});
     shape.mesh.normals[index] = Normalized(Lerp(shape.mesh.normals[index], rounded, 1.1F * nearCrease));
   }

@@ -17,7 +17,7 @@ inline constexpr float shoulder = 5;
 inline constexpr float neck = 6;
 inline constexpr float top = 8;
 
-inline constexpr Steps columns{10, 20, 120};
+inline constexpr Steps columns{8, 20, 120};
 inline constexpr Steps rows{5, 8, 48};
 
 /// The point `lift` above the skin, whose `lean` is the skin's normal.

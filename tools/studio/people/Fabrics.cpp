@@ -105,13 +105,13 @@ Vec2 Knit(const Vec2& at) {
 }
 
 Vec2 Sequins(const Vec2& at) {
-  constexpr int count = 10;
+  constexpr int count = 8;
   const int row = static_cast<int>(at.y * count);
   const Vec2 scaled = at * static_cast<float>(count) + Vec2{row % 2 == 0 ? 0 : 0.5F, 0};
   const int column = static_cast<int>(scaled.x);
   const Vec2 within = glm::fract(scaled) * 2.0F - 1.0F;
-  if (length(within) > 0.98F) return within * 0.6F;
-  return Vec2{Chance(column, row, count), Chance(row + 3, column + 5, count)} * 0.5F + within * 0.08F;
+  if (length(within) > 0.95F) return {0, -0.9F};
+  return Vec2{Chance(column, row, count), Chance(row + 3, column + 5, count)} * 0.55F + within * 0.15F;
 }
 
 void BakeWeave(const std::string& name, Vec2 (*tiltAt)(const Vec2&)) {

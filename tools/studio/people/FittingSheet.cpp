@@ -31,7 +31,7 @@ void ShowAccessories(const Ref<Node>& model) {
   for (const Ref<Node>& accessory : model->Find("Decorations")->Children()) {
     accessory->SetParent(model);
     accessory->SetLocalScale(Vec3{3});
-    accessory->SetLocalPosition({-0.12F + 0.08F * std::fmod(place, 4.0F), -0.1F - 0.12F * std::floor(place / 4), -0.25F});
+    accessory->SetLocalPosition({-0.11F + 0.075F * std::fmod(place, 4.0F), -0.2F - 0.1F * std::floor(place / 4), -0.28F});
     accessory->GetInSubtree<Renderer>()->FirstMaterial()->SetColor(place < 4 ? "_Color" : "_BaseColor",
                                                                    Color::Hex(place < 6 ? 0xF0459A : 0x5FE0E6));
     ++place;

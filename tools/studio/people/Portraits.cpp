@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Catwalk.h"
 #include "Studio.h"
 #include "content/Palette.h"
@@ -21,9 +23,10 @@ TexturePtr DressThumb(const Catwalk& catwalk, const Outfit& outfit) {
   const Skeleton skeleton(catwalk.Floor()->AddChild("Dress"));
   outfit.Sew(skeleton, detail);
   SkinnedShape dummy = Torso::Skin(detail, [](float /*angle*/) { return Torso::waist; });
+  std::ranges::fill(dummy.mesh.colors, Colors::white);
   const Outline knob = Outlines::Spline(Outline{{0.47F, 15.8F}, {0.4F, 16}, {0.16F, 16.1F}, {0.25F, 16.4F}, {0, 16.62F}}, 4);
   dummy.Add(Shapes::Lathe(knob, 20).Paint(giltColor), Bone::Head);
-  dummy.Add(Shapes::Sphere(0.45F, 20, 12).Move(Rig::shoulder).Mirror(), Bone::Chest);
+  
   skeleton.AddPart("Dummy", dummy.ToMesh("Dummy"), {SkinMaterial(Color::Hex(0xF2D7C4))});
 
   Bounds bounds;
@@ -47,8 +50,8 @@ struct QuestGiver {
 };
 
 std::vector<QuestGiver> QuestGivers() {
-  const ArmPose waving{{3.2F, 14.7F, 1.5F}, {0.3F, -1, 0}, {-12, 8, 80}};
-  const ArmPose presenting{{3.1F, 13, 1.7F}, {0, -1, -0.2F}, {0, 45, -75}};
+  const ArmPose waving{{3.35F, 14.1F, 1.5F}, {0.1F, -1, 0}, {10, 12, 48}};
+  const ArmPose presenting{{3.1F, 13.2F, 1.9F}, {0, -1, -0.2F}, {0, 45, -75}};
   return {
       {1009, Color::Hex(0xFDDAC4), {"Sweet", Color::Hex(0x55A860), Color::Hex(0xF07A78)}, Color::Hex(0xCB6433),
        {"Waves", "Swept"}, Headwear::Boater(detail), Palette::rose, waving},
@@ -67,7 +70,9 @@ void Seat(const Catwalk& catwalk, const QuestGiver& giver) {
   SkinnedShape skin = Torso::Skin(detail, [](float /*angle*/) { return Torso::waist; });
   skin += Limbs::Arm(detail).Paired();
   skeleton.AddPart("Skin", skin.ToMesh("Skin"), {SkinMaterial(giver.skin)});
-  skeleton.AddPart("Head", HeadShape(detail).ToMesh("Head"), {FaceMaterial(giver.face, giver.skin)});
+  const MaterialPtr unblinking = FaceMaterial(giver.face, giver.skin);
+  unblinking->SetTexture("_Blink", unblinking->GetTexture("_MainTex"));
+  skeleton.AddPart("Head", HeadShape(detail).ToMesh("Head"), {unblinking});
   skeleton.AddPart("Hair", Hairdo(detail, giver.hair).ToMesh("Hair"), {HairMaterial(giver.hairColor)});
   SkinnedShape headwear;
   headwear.Add(giver.headwear, Bone::Head);

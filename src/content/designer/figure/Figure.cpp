@@ -83,7 +83,7 @@ void AddWoman(const Skeleton& skeleton) {
   body += Limbs::Leg(detail, Rig::knee.y + 3).Paired();
   skeleton.AddPart("Skin", body.ToMesh("Body"),
                    {SkinMaterial(Looks::shopGirlSkin), TrinketMaterial("ShoeTrim", Palette::gold, 0.8F),
-                    TrinketMaterial("Shoe", Palette::cream, 0.5F)});
+                    TrinketMaterial("Shoe", Color::Hex(0xEE8FA9), 0.5F)});
   skeleton.AddPart("Head", HeadShape(detail).ToMesh("Head"),
                    {FaceMaterial({"Sweet", Color::Hex(0x4C93D9), Color::Hex(0xEC6A85)}, Looks::shopGirlSkin)});
   skeleton.AddPart("Hair", Hairdo(detail, {"TiedHigh1", "TopKnot1", "Swept1"}).ToMesh("Hair"),

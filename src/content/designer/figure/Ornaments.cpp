@@ -35,8 +35,8 @@ Shape Cut(const Outline& girdle, float table) {
     for (const Vec2& point : girdle) points.emplace_back(point * scale, z);
     return points;
   };
-  Shape stone = Shapes::Loft({ring(1, 0.1F), crown, ring(table, 0.55F), ring(0, 0.62F)}).Facet();
-  return stone + Shapes::Loft({ring(1.13F, -0.05F), ring(1.1F, 0.12F), ring(0.97F, 0.15F)}).Paint(giltColor);
+  Shape stone = Shapes::Loft({ring(1, 0.1F), crown, ring(table, 0.55F), ring(0, 0.62F)}).Flip().Facet();
+  return stone + Shapes::Loft({ring(1.13F, -0.05F), ring(1.1F, 0.12F), ring(0.97F, 0.15F)}).Flip().Paint(giltColor);
 }
 
 Outline Teardrop() {

@@ -64,9 +64,10 @@ Shape Niche() {
 Shape Bulbs() {
   Shape bulbs;
   for (const Vec2& at : Outlines::Arc({0, floorY + archSize.y - archSize.x / 2}, Vec2{archSize.x / 2 - 1}, 0, 180, 10)) {
-    bulbs += Shapes::Sphere(0.36F).Move({at, wallZ - 0.5F});
+    bulbs += Shapes::Sphere(0.4F, 16, 12).Move({at, wallZ - 0.5F});
   }
-  return bulbs.Paint(Color::Hex(0xFFE9A8));
+  return bulbs.Paint([](const Vertex& vertex) {
+ return Lerp(Color::Hex(0xF9CF7A), Colors::white, vertex.normal.z * vertex.normal.z); });
 }
 
 /// The right one of a pair, tied back.
@@ -87,7 +88,7 @@ Shape Gilt() {
   Shape gilt = Moulding(Outlines::Arch(archSize, archSize.x / 2, 24), 0.3F).Move({0, floorY - 0.2F, -0.2F});
   gilt += Shapes::Torus(6.02F, 0.1F, 64, 6).Move({0, -0.55F, 0});
   gilt += Shapes::Torus(1.45F, 0.2F, 16, 6).Scale({1, 1, 0.55F}).Turn({0, 0, 14}).Move({11.9F, 10.4F, wallZ - 2}).Mirror();
-  return gilt.Paint(Palette::gold);
+  return gilt.Paint(Color::Hex(0xEBC272));
 }
 
 Shape HatBoxes() {
@@ -122,7 +123,7 @@ Shape Bouquet() {
 void AddPiece(const Ref<Node>& room, const std::string& name, const Shape& shape, std::string_view shader, float shine,
               bool castsShadows) {
   const MaterialPtr material = Material::Make(name, shader);
-  material->SetFloat("_Specular", shine);
+  material->SetFloat(shader == "Trinket" ? "_Shine" : "_Specular", shine);
   room->AddChild(name)->Add<MeshRenderer>(shape.ToMesh(name), material)->castsShadows = castsShadows;
 }
 
@@ -132,7 +133,7 @@ void FurnishRoom(const Ref<Node>& room) {
   AddPiece(room, "Shell", Floor() + Wall() + Curtain().Mirror(), "Lit", 0.03F, false);
   AddPiece(room, "Furnishings", Podium() + HatBoxes(), "Lit", 0.1F, true);
   AddPiece(room, "Bouquet", Bouquet(), "Trinket", 0, true);
-  AddPiece(room, "Gilt", Gilt(), "Lit", 0.6F, false);
+  AddPiece(room, "Gilt", Gilt(), "Trinket", 0.9F, false);
   AddPiece(room, "Niche", Niche() + Bulbs(), "Glow", 0, false);
 }
 
