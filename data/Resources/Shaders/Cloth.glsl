@@ -33,6 +33,6 @@ vec4 Shade(Fragment f) {
                      0.45 * pow(max(dot(normal, normalize(toFill.xyz + f.toCamera)), 0.0), 2.0 * sharpness);
   vec3 lustre = _SpecColor.rgb * highlights * mix(sqrt(albedo), vec3(1.0), 0.3) * open;
   vec3 sheen = 0.22 * Rim(f, smoothNormal) * sqrt(albedo);
-  vec3 lit = (albedo * (0.95 - 0.3 * _SpecColor.r) + sheen) * SoftLight(f, normal, sunlit) + lustre;
+  vec3 lit = (albedo * (0.96 - 0.2 * _SpecColor.r) + sheen) * SoftLight(f, normal, sunlit) + lustre;
   return vec4(mix(lit, vec3(1.0, 0.62, 0.7), 0.6 * _EmissionColor.r), 1.0);
 }

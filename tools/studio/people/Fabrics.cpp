@@ -110,7 +110,7 @@ Vec2 Sequins(const Vec2& at) {
   const Vec2 scaled = at * static_cast<float>(count) + Vec2{row % 2 == 0 ? 0 : 0.5F, 0};
   const int column = static_cast<int>(scaled.x);
   const Vec2 within = glm::fract(scaled) * 2.0F - 1.0F;
-  if (length(within) > 0.95F) return {0, -0.9F};
+  if (length(within) > 0.95F) return {0, -0.45F};
   return Vec2{Chance(column, row, count), Chance(row + 3, column + 5, count)} * 0.55F + within * 0.15F;
 }
 
