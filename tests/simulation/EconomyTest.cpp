@@ -35,8 +35,7 @@ TEST_F(EconomyTest, ABalancePaysOnlyWhatItHoldsAndStaysWithinItsRange) {
 }
 
 TEST_F(EconomyTest, ACounterEndsOnTheNewestBalance) {
-  Start();
-  Wait(1);
+  Open();
   GemsManager::Instance()->AddGems(500, "", "");
   Wait(0.2F);
   GemsManager::Instance()->ReduceGems(3, "", "");

@@ -58,8 +58,8 @@ int ShopTest::PiecesOnRacks() {
 }
 
 int ShopTest::PiecesInHands() {
-  return static_cast<int>(std::ranges::count_if(SC::customersManger->createdCustomers,
-                                                [](const auto& customer) { return customer->buyFromOrder != nullptr; }));
+  return static_cast<int>(std::ranges::count_if(
+      SC::customersManger->createdCustomers, [](const auto& customer) { return customer->buyFromOrder != nullptr; }));
 }
 
 int ShopTest::CoinsInRegisters() {
@@ -68,10 +68,12 @@ int ShopTest::CoinsInRegisters() {
   return coins;
 }
 
-int ShopTest::PiecesSold() const {
-  return static_cast<int>(std::ranges::count_if(host->calls, [](const RecordingHost::Recorded& call) {
-    return call.method == "flurryAnalytics" && Contains(std::get<std::string>(call.arguments.at(0)), "BuyClothItem");
-  }));
+int ShopTest::PiecesSold() {
+  for (const RecordingHost::Recorded& call : std::exchange(host->calls, {})) {
+    if (call.method == "flurryAnalytics" && Contains(std::get<std::string>(call.arguments.at(0)), "BuyClothItem"))
+      ++sold;
+  }
+  return sold;
 }
 
 }  // namespace sorvane

@@ -44,9 +44,12 @@ class ShopTest : public FurnishingTest {
   static int PiecesInHands();
   static int CoinsInRegisters();
   /// As reported to analytics.
-  int PiecesSold() const;
+  int PiecesSold();
 
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+
+ private:
+  int sold = 0;
 };
 
 }  // namespace sorvane

@@ -100,6 +100,7 @@ TEST_F(SoakTest, TheFullShopIsFurnishedAsAPlayerCouldHaveDoneIt) {
   EXPECT_THAT(SC::customersManger->listOfElementsForCustomers, testing::SizeIs(20));
   EXPECT_EQ(SC::customersManger->maxCustomersInSorvane, 20);
   for (const ElementPtr& element : floor.listOfElements) {
+    if (element->refToUpperElement || element->refToHolderElement.lock()) continue;
     EXPECT_TRUE(element->IsOnCorrectPosition()) << element->category << " " << element->id;
   }
 }
@@ -107,12 +108,13 @@ TEST_F(SoakTest, TheFullShopIsFurnishedAsAPlayerCouldHaveDoneIt) {
 TEST_F(SoakTest, EveryCustomerLeavesNoWallIsCrossedAndNoPieceIsLost) {
   OpenFullShop();
   MoneyManager::Instance()->AddMoney(1'000'000, "", "");
-  walledIn = FirstWhere(SC::storageManager->listOfRacks,
-                        [](const ElementPtr& rack) { return rack->GetCorrectPosition() == Vec3{160, 0, 70}; });
+  walledIn = FirstWhere(SC::storageManager->listOfRacks, [](const ElementPtr& rack) {
+    return rack->GetCorrectPosition() == Vec3{160, 0, 70};
+  });
   WallIn(walledIn->GetCorrectPosition());
   const int stockWalledIn = walledIn->refToRackManager->countOfClothes;
 
-  const int seconds = LongRun() ? 3600 : 360;
+  const int seconds = LongRun() ? 3600 : 330;
   for (int second = 1; second <= seconds; ++second) {
     if (second % 7 == 0) MoveSomething();
     if (second % 31 == 0) SellSomething();

@@ -63,11 +63,11 @@ TEST_F(StorageTest, TheOfflineSaleTakesFromEachRackInTurnAndLeavesItsCoinsInTheR
   OpenQuietFullShop();
   KeepOnly(SC::storageManager->listOfRacks, 3);
   const std::array stock{1, 5, 2};
-  const std::array sold{1, 3, 2};
+  const std::array bought{1, 3, 2};
   int takings = 0;
   for (std::size_t index = 0; index < stock.size(); ++index) {
     const ElementPtr& rack = SC::storageManager->listOfRacks[index];
-    takings += sold.at(index) * rack->refToRackManager->currentOrder->itemSellPrice;
+    takings += bought.at(index) * rack->refToRackManager->currentOrder->itemSellPrice;
     Thin(rack, stock.at(index));
   }
   const int coins = MoneyManager::Instance()->Money();

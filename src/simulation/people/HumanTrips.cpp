@@ -58,8 +58,9 @@ void HumanManager::MoveOrderToNextElement() {
 bool HumanManager::CanGoOn(Trip& trip) const {
   if (!FindRack(trip.rack->id) || !trip.rack->refToRackManager->Accepts(*trip.order)) return false;
   if (carriedOrder || SC::storageManager->FindCashRegister(trip.cashRegister->id)) return true;
-  trip.cashRegister = SC::storageManager->RandomCashRegister();
-  return trip.cashRegister != nullptr;
+  const ElementPtr other = SC::storageManager->RandomCashRegister();
+  if (other) trip.cashRegister = other;
+  return other != nullptr;
 }
 
 void HumanManager::AbandonTrip() {
