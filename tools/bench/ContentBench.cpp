@@ -3,6 +3,7 @@
 #include "Benchmark.h"
 #include "authoring/editor/MaterialGenerator.h"
 #include "content/scenes/ShopScene.h"
+#include "engine/render/RenderStats.h"
 #include "engine/scene/Scene.h"
 
 namespace sorvane {
@@ -20,10 +21,25 @@ double MegabytesIn(const Path& folder) {
 void MeasureContent(Bench& bench) {
   const Engine engine(bench.ForEngine());
   double milliseconds = 0;
-  Scene::Register("Measured", [&](SceneBuilder& scene) { milliseconds = Bench::Milliseconds([&] { BuildShopScene(scene); }); });
+  Scene::Register("Measured",
+                  [&](SceneBuilder& scene) { milliseconds = Bench::Milliseconds([&] { BuildShopScene(scene); }); });
   Scene::Load("Measured");
   Bench::Report("building the shop scene's content", milliseconds, "ms", 500);
   Bench::Report("size of data/", MegabytesIn(bench.options.data), "MB", 30);
+}
+
+/// In the view that the game opens on.
+void MeasureStreet(Bench& bench) {
+  Driver driver(bench.options);
+  driver.FinishLoading();
+  driver.Wait(4);
+  const auto triangles = [&] {
+    driver.GetEngine().RunFrame(true);
+    return RenderStats::Last().triangles;
+  };
+  const int withStreet = triangles();
+  Scene::Find("3DScene/Street")->SetActive(false);
+  Bench::Report("the street in view", withStreet - triangles(), "triangles", 15000);
 }
 
 void MeasureThumbnails(Bench& bench) {
@@ -41,6 +57,7 @@ void MeasureThumbnails(Bench& bench) {
 }
 
 const Benchmark content("content", MeasureContent);
+const Benchmark street("street", MeasureStreet);
 const Benchmark thumbnails("thumbnails", MeasureThumbnails);
 
 }  // namespace

@@ -2,7 +2,7 @@
 #pragma blend alpha
 #pragma cull off
 
-uniform vec4 _Color;  // colour 0.8 0.93 1 0.26
+uniform vec4 _Color;  // colour 0.62 0.86 1 0.3
 
 vec4 Shade(Fragment f) {
   float along = fract((f.uv.x + f.uv.y * 0.6) * 0.09 + f.toCamera.x * 0.15);

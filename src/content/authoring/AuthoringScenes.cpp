@@ -14,6 +14,7 @@
 #include "content/shapes/Shapes.h"
 #include "content/street/Daylight.h"
 #include "content/street/Street.h"
+#include "core/Input.h"
 #include "core/Layers.h"
 #include "core/SaveManager.h"
 #include "engine/render/Camera.h"
@@ -121,6 +122,7 @@ void AddOptimizers(const Ref<Node>& scripts, const Ref<Node>& backdrop, const Re
 void BuildCatalogueScene(SceneBuilder& /*builder*/) {
   const Ref<Node> root = BuildStage();
   const Ref<Node> scripts = Node::Create("ScriptsHolder");
+  scripts->Add<Input>();
   AddHouseManager(scripts, root);
   const Ref<MaterialGenerator> editor = scripts->Add<MaterialGenerator>();
   scripts->Add<SaveManager>();

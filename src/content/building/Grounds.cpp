@@ -122,7 +122,7 @@ void AddUnlockSigns(const Ref<Node>& room, const Rect& area) {
   bob->Position("Sign", {{0, {0, -0.7F, 0}}, {1.2F, {0, 0.7F, 0}, Ease::InOut}, {2.4F, {0, -0.7F, 0}, Ease::InOut}});
   badge->Add<Animator>(StateMachine::Playing(bob));
 
-  AddSign(room, "UnlockRoom_2", {area.min.x + 11, 0, area.min.y + 3}, Signboard());
+  AddSign(room, "UnlockRoom_2", {area.Center().x + 5, 0, area.min.y + 3}, Signboard());
 }
 
 Shape Roof(const Rect& area, float eavesHeight) {

@@ -14,7 +14,7 @@ using namespace Measures;
 
 enum Slot { outsideSlot, insideSlot, trimSlot };
 
-constexpr float lowHeight = 2.3F;
+constexpr float lowHeight = 3.4F;
 constexpr Color trim = Color::Hex(0xFFFBF5);
 constexpr Color coping = Color::Hex(0xEE8FA9);
 

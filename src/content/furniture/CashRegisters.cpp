@@ -73,7 +73,7 @@ void AddRegister(const Ref<Node>& category, std::string name, const Shape& shape
   const Ref<Node> till = counter.root->AddChild("Till");
   till->SetLayer(Layers::cash);
   till->Add<BoxCollider>(counter.BodyBounds());
-  Signs::AddMoneySign(counter.root, counter.Above(8) + worldRight * 4.0F);
+  Signs::AddMoneySign(counter.root, counter.Above(4.5F) + Vec3{7, 0, -2});
 }
 
 }  // namespace

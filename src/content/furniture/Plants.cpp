@@ -40,7 +40,7 @@ Shape RoseTree() {
   tree += Detail(Patch(Outlines::RoundedRectangle(Vec2{3.7F}, 0), 4.25F), soil) +
           Detail(Rod({0, 4, 0}, {0, 10, 0}, 0.3F), stem);
   tree += Accent(Bow(2.6F).Move({0, 7, -0.3F}));
-  return tree += Detail(Props::Bouquet(3.5F, Color::Hex(0xFF9FB8), Colors::white, 22).Move({0, 11.8F, 0}));
+  return tree += Detail(Props::Bouquet(3.5F, Color::Hex(0xFF9FB8), Colors::white, 20).Move({0, 11.8F, 0}));
 }
 
 Shape Topiary() {

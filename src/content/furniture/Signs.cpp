@@ -120,7 +120,7 @@ void AddStockPanel(const Ref<Node>& rack, const Vec3& at) {
 }
 
 void AddSellButton(const Ref<RackManager>& rack, const Vec3& at) {
-  constexpr float size = 30;
+  constexpr float size = 28;
   const Ref<Node> holder = AddBillboard(rack->node, "SellClothes", at);
   const Widget face = AddFace(holder, "Face", Vec2{size}).Hidden();
   const Widget button =
@@ -180,7 +180,7 @@ void AddRackSigns(const Ref<RackManager>& rack, const Vec3& top) {
 }
 
 void AddMoneySign(const Ref<Node>& element, const Vec3& at) {
-  constexpr Vec2 size{108, 44};
+  constexpr Vec2 size{100, 40};
   const Ref<Node> money = AddBillboard(element, "Money", at);
   money->SetLayer(Layers::cash);
   money->Add<BoxCollider>(Vec3{size * canvasScale, 1});

@@ -33,10 +33,8 @@ Shape Vanity() {
   vanity +=
       Accent(Block({0.3F, 4.5F, -4.6F}, {3.8F, 5.7F, -4.3F}).Mirror()) + Metal(Bead(0.3F, {2, 5.1F, -4.75F}).Mirror());
   vanity += Main(Leg({3.7F, 4.3F, -3.9F}, 0.55F).Repeat(2, {0, 0, 3}).Mirror());
-  const Outline heart = Outlines::Heart(8, 20);
-  vanity += Metal(Frame(heart, 0.45F, 0.6F).Move({0, 10.8F, -0.7F}));
-  vanity += Accent(Fill(heart).Flip().Move({0, 10.8F, -0.5F}));
-  vanity += Detail(Props::LookingGlass(Outlines::Heart(7.7F, 20)).Move({0, 10.8F, -0.7F}));
+  vanity += Metal(Extrude(Outlines::Heart(8.4F, 24), 0.5F).Move({0, 10.6F, -0.6F}));
+  vanity += Detail(Props::LookingGlass(Outlines::Heart(7.2F, 24)).Move({0, 10.7F, -0.9F}));
   vanity += Detail(Props::Bottle(2.2F, Palette::rose).Move({-3, 6.6F, -2.6F}));
   vanity += Detail(Props::Bottle(1.6F, Palette::mint).Move({-1.7F, 6.6F, -3.4F}));
   return vanity += Detail(Props::HatBox(1, 1, Color::Hex(0xC9A2F0), Colors::white).Move({2.8F, 6.6F, -2.8F}));

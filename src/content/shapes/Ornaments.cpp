@@ -108,13 +108,18 @@ Outline Frock(float height) {
 }
 
 Shape Blossom(float radius, const Color& petals) {
+  constexpr int petalCount = 5;
+  constexpr std::uint32_t rimCount = petalCount * 3;
   Shape blossom;
-  const Outline rim = Outlines::Star(radius, radius * 0.72F, 5);
-  blossom.AddVertex({{0, radius * 0.2F, 0}, worldUp, {}, Lerp(petals, Palette::gold, 0.85F)});
-  for (const Vec2& point : rim) blossom.AddVertex({{point.x, 0, point.y}, worldUp, {}, petals});
-  const auto count = static_cast<std::uint32_t>(rim.size());
-  for (std::uint32_t at = 1; at <= count; ++at) blossom.AddTriangle(0, at % count + 1, at);
-  return blossom;
+  blossom.AddVertex({{}, worldUp, {}, Shaded(petals, 0.08F)});
+  for (int petal = 0; petal < petalCount; ++petal) {
+    for (const Vec2& point : {Vec2{0, 0.62F}, Vec2{19, 1}, Vec2{53, 1}}) {
+      const float angle = Radians(72 * petal + point.x);
+      blossom.AddVertex({Vec3{std::cos(angle), 0.1F, std::sin(angle)} * point.y, worldUp, {}, Lightened(petals, 0.1F)});
+    }
+  }
+  for (std::uint32_t at = 1; at <= rimCount; ++at) blossom.AddTriangle(0, at % rimCount + 1, at);
+  return (blossom += Shapes::Patch(Outlines::Circle(0.3F, 5), 0.08F).Paint(Palette::gold)).Scale(radius);
 }
 
 Shape Leaf(float reach, float width, float rise, float tipY) {

@@ -4,18 +4,18 @@ namespace sorvane {
 
 Ref<Sun> BuildDaylight(const Ref<Node>& parent, const Bounds& shadowBounds) {
   const Ref<Node> node = parent->AddChild("Sun");
-  node->SetLocalEuler({56, -18, 0});
+  node->SetLocalEuler({55, -8, 0});
   Ref<Sun> sun = node->Add<Sun>();
-  sun->color = Color::Hex(0xFFF0D6);
-  sun->intensity = 0.46F;
-  sun->skyColor = Color::Hex(0xC6C6DA);
-  sun->groundColor = Color::Hex(0xC2AEB0);
-  sun->fillColor = Color::Hex(0x736C68);
-  sun->fillDirection = Normalized(Vec3{1, -0.15F, 0.35F});
+  sun->color = Color::Hex(0xFFF4DA);
+  sun->intensity = 0.5F;
+  sun->skyColor = Color::Hex(0xBBC0D4);
+  sun->groundColor = Color::Hex(0xDDD2C9);
+  sun->fillColor = Color::Hex(0x75716A);
+  sun->fillDirection = Normalized(Vec3{1, 0, 0.22F});
   sun->shadowBounds = shadowBounds;
   sun->hazeColor = hazeColor;
-  sun->hazeStart = 230;
-  sun->hazeEnd = 600;
+  sun->hazeStart = 270;
+  sun->hazeEnd = 620;
   return sun;
 }
 

@@ -27,11 +27,11 @@ Shape Foliage(const Vec3& radii, const Color& color, int sides, int rings) {
 
 Shape Tree(float height, const Color& crown, int seed) {
   Dice dice(seed);
-  Shape tree = Trunk(0.55F, 0.04F) + Foliage({0.27F, 0.26F, 0.27F}, crown, 9, 6).Move({0, 0.74F, 0});
+  Shape tree = Trunk(0.55F, 0.04F) + Foliage({0.27F, 0.26F, 0.27F}, crown, 8, 5).Move({0, 0.74F, 0});
   const float start = dice.Float(0, 120);
   for (int clump = 0; clump < 3; ++clump) {
     const float radius = dice.Float(0.16F, 0.2F);
-    tree += Foliage({radius, radius * 0.88F, radius}, Shaded(crown, dice.Float(0, 0.06F)), 7, 5)
+    tree += Foliage({radius, radius * 0.88F, radius}, Shaded(crown, dice.Float(0, 0.06F)), 7, 4)
                 .Move({0.2F, dice.Float(0.53F, 0.62F), 0})
                 .Turn(Vec3{0, start + 120 * clump, 0});
   }
@@ -81,6 +81,14 @@ Shape Flowers(const Vec2& size, int count, int seed) {
                    .Move({at.x, height + dice.Float(0.2F, 0.7F) * radius, at.y});
   }
   return flowers;
+}
+
+Shape Verge(float length) {
+  const Outline edge = Outlines::RoundedRectangle({length, 6.6F}, 3);
+  Shape verge =
+      Shapes::Slab(edge, 0.5F).Paint(Palette::cream) + Shapes::Patch(Outlines::Inset(edge, 0.6F), 0.55F).Paint(lawn);
+  verge += Flowers({length * 0.42F, 4.2F}, 8, 12).Move({0, 0.5F, 0});
+  return verge += Foliage(Vec3{2.7F}, lime, 8, 4).Move({length / 2 - 5, 2.2F, 0}).Mirror();
 }
 
 Shape FlowerBed(const Vec2& size, int seed) {

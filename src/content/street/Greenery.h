@@ -22,6 +22,8 @@ Shape Bush(float radius, const Color& blooms, int seed);
 Shape Hedge(float length);
 /// A mound of leaves and flowers of that extent along x and z.
 Shape Flowers(const Vec2& size, int count, int seed);
+/// A strip of lawn along x, with flowers between two bushes.
+Shape Verge(float length);
 /// Flowers in a stone edging.
 Shape FlowerBed(const Vec2& size, int seed);
 

@@ -50,7 +50,7 @@ Shape Window(const Scheme& scheme, bool arched, bool plain) {
   if (plain) return window;
   window += Layer(Rectangle(0.5F, 7.8F), 3, trim) + Layer(Rectangle(5, 0.5F), 3, trim).Move({0, 4.4F, 0});
   if (!arched) window += Layer(Rectangle(10.2F, 7.8F), 0, scheme.accent).Move({0, 0, -0.07F});
-  return window += Block({-3.5F, -1.2F, -1.2F}, {3.5F, -0.2F, 0}).Paint(trim);
+  return window += Quad({-3.6F, -1.3F, -1.2F}, {-3.6F, -0.1F, 0}, {3.6F, -0.1F, 0}, {3.6F, -1.3F, -1.2F}).Paint(trim);
 }
 
 Shape Door(const Scheme& scheme) {
@@ -104,6 +104,25 @@ Shape Roof(const Scheme& scheme, int kind) {
   return roof += Block({8.5F, 13.6F, 2.5F}, {13.5F, 14.8F, 7.5F}).Paint(trim);
 }
 
+/// The same outline and colours in a tenth of the triangles.
+Shape DistantHouse(const Scheme& scheme, float eaves, bool gableInFront) {
+  const Vec2 size = gableInFront ? Vec2{2 * half, depth} : Vec2{depth, 2 * half};
+  const Outline gable{{size.x / 2, eaves}, {0, eaves + 12}, {-size.x / 2, eaves}};
+  Outline end = Rectangle(size.x, eaves);
+  end.insert(end.begin() + 3, gable[1]);
+  Shape house = Fill(end).Move({0, 0, -size.y / 2}).MirrorZ();
+  house += Fill(Rectangle(size.y, eaves)).Move({0, 0, -size.x / 2}).MirrorZ().Turn(Vec3{0, 90, 0});
+  house.Paint(scheme.wall);
+  house += Loft({Outlines::Upright(gable, size.y / 2 + 1), Outlines::Upright(gable, -size.y / 2 - 1)}, false)
+               .Facet()
+               .Paint(scheme.roof);
+  house.Turn(Vec3{0, gableInFront ? 0 : 90, 0});
+
+  const Shape column = Layer(Rectangle(5.6F, 8), 2, Color::Hex(0xA9CFEA)).Move({0, 6.4F, 0}).Repeat(2, {0, 15.6F, 0});
+  house += Shape(column).Move({-12, 0, -depth / 2}).Repeat(3, {12, 0, 0}).MirrorZ();
+  return house += Shape(column).Turn(Vec3{0, 90, 0}).Move({-half, 0, 0}).Mirror();
+}
+
 }  // namespace
 
 Shape House(int variety, bool distant) {
@@ -111,13 +130,14 @@ Shape House(int variety, bool distant) {
   const bool arched = variety % 4 < 2;
   const float eaves = 32 + 2.0F * (variety * 5 % 3);
 
+  if (distant) return DistantHouse(scheme, eaves, variety % 3 == 0).Move({0, 0, depth / 2});
+
   Shape house =
       Slab(Outlines::RoundedRectangle({2 * half, depth}, 0), eaves).Paint(scheme.wall).Darken(0, eaves, 0.08F);
   house += Roof(scheme, variety % 3).Move({0, eaves, 0});
   const Shape plain = Window(scheme, false, true).Move({0, 6.4F, 0}).Repeat(2, {0, 15.6F, 0});
   house += Shape(plain).Turn(Vec3{0, 90, 0}).Move({-half, 0, 0}).Mirror();
-  Shape back = Shape(plain).Turn(Vec3{0, 180, 0}).Move({9, 0, depth / 2}).Mirror();
-  if (distant) return (house += back.MirrorZ()).Move({0, 0, depth / 2});
+  const Shape back = Shape(plain).Turn(Vec3{0, 180, 0}).Move({9, 0, depth / 2}).Mirror();
 
   house += back + Box({2 * half + 1, 1, depth + 1})
                       .Move({0, upperFloor, 0})

@@ -37,6 +37,22 @@ Shape PostBox() {
   return box += Block({-0.9F, 3.6F, -1.9F}, {0.9F, 5.2F, -1}).Paint(Palette::cream);
 }
 
+Shape SandwichBoard() {
+  Shape board = Extrude(Outlines::Arch({5.6F, 8}, 1.6F, 4), 0.4F).Paint(timber);
+  board += Fill(Outlines::Arch({4.5F, 6}, 1.2F, 4)).Move({0, 1.4F, -0.25F}).Paint(Palette::plum);
+  board += Fill(Ornaments::Frock(4.2F)).Move({0, 4.2F, -0.3F}).Paint(Palette::blush);
+  board.Turn(Vec3{14, 0, 0}).Move({0, 0, -2}).MirrorZ();
+
+  const std::pair<Vec3, Color> balloons[] = {{{-4.6F, 11.4F, 0.4F}, Palette::mint},
+                                             {{-2.8F, 13.4F, 1.4F}, Palette::rose},
+                                             {{-2.2F, 10.8F, -1}, Palette::gold}};
+  for (const auto& [at, color] : balloons) {
+    board += Tube({{-2.6F, 6.4F, 0}, at}, 0.06F, 3, {.caps = false});
+    board += Ellipsoid({1.4F, 1.7F, 1.4F}, 9, 6).Move(at).Gradient(color, Lightened(color, 0.35F));
+  }
+  return board;
+}
+
 Shape Fountain(float radius) {
   Shape fountain = Lathe({{1, 0}, {1, 0.24F}, {0.94F, 0.29F}, {0.86F, 0.29F}, {0.84F, 0.15F}}, 16).Paint(stone);
   fountain += Lathe({{0.16F, 0.15F}, {0.08F, 0.5F}, {0.4F, 0.7F}, {0.44F, 0.8F}, {0.37F, 0.8F}}, 10).Paint(stone);

@@ -8,6 +8,8 @@ namespace sorvane::StreetFurniture {
 Shape Lamp();
 Shape Bench();
 Shape PostBox();
+/// The shop's own sign, with balloons tied to it.
+Shape SandwichBoard();
 Shape Fountain(float radius);
 /// With two stools, under a parasol of that colour.
 Shape CafeTable(const Color& parasol);

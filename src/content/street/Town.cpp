@@ -7,6 +7,7 @@
 #include "content/street/Neighbours.h"
 #include "content/street/Street.h"
 #include "content/street/StreetFurniture.h"
+#include "content/vehicles/Vehicles.h"
 #include "core/Layers.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavObstacle.h"
@@ -17,7 +18,7 @@ namespace sorvane {
 namespace {
 
 /// How far along its roads the town is built up.
-constexpr float builtReach = 330;
+constexpr float builtReach = 340;
 
 /// A stretch of kerb. Its own x runs along it, and its z away from the road.
 struct Frontage {
@@ -53,29 +54,47 @@ class TownBuilder {
   /// Only low and slender things, which hide nothing of the shop from any side, and only along the kerb, where they
   /// are in the way of no door.
   void FurnishShopBlock() {
+    constexpr float bay = 68;
     const MeshPtr bench = StreetFurniture::Bench().Turn(Vec3{0, 180, 0}).ToMesh("Bench");
-    const MeshPtr bed = Greenery::FlowerBed({15, 5}, 2).ToMesh("FlowerBed");
+    const MeshPtr verge = Greenery::Verge(34).ToMesh("Verge");
     const auto [south, east, north, west] = FrontagesOf(plan.ShopBlock());
-    for (const Frontage& side : {south, north}) {
-      for (float along = 44; along < side.length - 40; along += 64) {
-        Obstruct(Place(bed, side, along, 5));
-        Obstruct(Place(lamp, side, along + 14, 4));
-        Obstruct(Place(bench, side, along + 30, 5));
+    for (const Frontage& side : {south, east, north}) {
+      const int bays = static_cast<int>(side.length / bay);
+      const float first = (side.length - bays * bay) / 2 + bay / 2;
+      for (int index = 0; index < bays; ++index) Obstruct(Place(verge, side, first + 6 + index * (bay - 4), 5.6F));
+      for (int index = 1; index < bays; ++index) {
+        const float along = first + 6 + (index - 0.5F) * (bay - 4);
+        Obstruct(Place(bench, side, along - 4, 5.4F));
+        if (index % 2 == 0) Obstruct(Place(lamp, side, along + 9, 4));
       }
     }
-    for (const float along : {46, 92}) Obstruct(Place(bed, east, along, 5));
-    for (const Frontage& side : {east, west}) {
-      for (const float along : {12.0F, side.length - 24}) Obstruct(Place(lamp, side, along, 4));
+    Obstruct(Place(lamp, west, 9, 5));
+    Obstruct(Place(StreetFurniture::PostBox().ToMesh("PostBox"), north, north.length - 13, 5));
+    Obstruct(Place(StreetFurniture::SandwichBoard().ToMesh("SandwichBoard"), west.At(west.length - 34, 8), 60));
+    Obstruct(Place(Greenery::FlowerBed(Vec2{11}, 5).ToMesh("FlowerBed"), south, 11, 11));
+  }
+
+  /// On the far sides of the two roads that have no traffic.
+  void ParkCars() const {
+    const Rect ring = plan.Ring();
+    const float lane = TownPlan::roadWidth / 4 - 1;
+    const std::vector<Ref<Node>> cars = BuildCars(street);
+    for (std::size_t index = 0; index < cars.size(); ++index) {
+      const bool west = index < 2;
+      const float z = (west ? ring.max.y + 90 : plan.lot.max.y - 14) - 40.0F * static_cast<float>(index % 2);
+      cars[index]->SetLocalPosition({west ? ring.min.x + lane : ring.max.x - lane, -kerbHeight, z});
+      cars[index]->SetLocalEuler({0, west ? 0 : 180, 0});
+      cars[index]->SetActive(true);
     }
-    Obstruct(Place(StreetFurniture::PostBox().ToMesh("PostBox"), south, 30, 5));
   }
 
   void BuildBlock(int column, int row) {
     const Rect block = plan.Block(column, row);
     const auto [south, east, north, west] = FrontagesOf(block);
-    const bool besideShop = row == 0;
-    if (row != 0) BuildFrontage(row > 0 ? south : north, true);
-    if (column != 0) BuildFrontage(column > 0 ? west : east, besideShop);
+    if (row <= 0) BuildFrontage(north, row < 0);
+    if (row >= 0) BuildFrontage(south, row > 0);
+    if (column <= 0) BuildFrontage(east, row == 0);
+    if (column >= 0) BuildFrontage(west, row == 0);
     PlantGardens(block);
   }
 
@@ -104,7 +123,7 @@ class TownBuilder {
 
   /// A row of houses behind trees and lamps. Where two rows meet, only one of them `takesCorners`.
   void BuildFrontage(const Frontage& side, bool takesCorners) {
-    constexpr float detailedReach = 170;
+    constexpr float detailedReach = 125;
     const float margin = TownPlan::pavement + (takesCorners ? 0 : Neighbours::depth + 6);
     const int count = static_cast<int>((side.length - 2 * margin) / (Neighbours::width + 1));
     const float spacing = (side.length - 2 * margin) / count;
@@ -113,8 +132,10 @@ class TownBuilder {
       const float away = DistanceFromShop(side.At(along, TownPlan::pavement));
       if (away > builtReach) continue;
       const bool near = away < detailedReach;
-      PlaceHouse((near ? houses : distantHouses)[housesBuilt++ % houses.size()], side, along);
-      if (index % 2 == 0) {
+
+      const Ref<Node> house = PlaceHouse((near ? houses : distantHouses)[housesBuilt++ % houses.size()], side, along);
+      if (near && index % 3 == 1) AddMesh(house, "Bunting", bunting, {material});
+      if (index % 2 == 0 && away < builtReach * 0.4F) {
         const Ref<Node> tree =
             Place(dice.Pick(near ? trees : distantTrees), side.At(along + spacing / 2, 6), dice.Float(0, 360));
         if (!near) tree->SetLocalScale(Vec3{0.7F});
@@ -125,21 +146,22 @@ class TownBuilder {
   }
 
   /// The camera hides a house that it comes too close to.
-  void PlaceHouse(const MeshPtr& mesh, const Frontage& side, float along) const {
-    const Ref<Node> house = Place(mesh, side, along, TownPlan::pavement);
+  Ref<Node> PlaceHouse(const MeshPtr& mesh, const Frontage& side, float along) const {
+    Ref<Node> house = Place(mesh, side, along, TownPlan::pavement);
     house->SetLayer(Layers::buildings);
     house->Add<BoxCollider>(mesh->GetBounds());
+    return house;
   }
 
   /// Trees behind the houses, which close the view.
   void PlantGardens(const Rect& block) {
-    constexpr float spacing = 58;
+    constexpr float spacing = 74;
     constexpr float setBack = TownPlan::pavement + Neighbours::depth + 18;
     const Rect garden{block.min + setBack, block.max - setBack};
     for (float z = garden.min.y; z <= garden.max.y; z += spacing) {
       for (float x = garden.min.x; x <= garden.max.x; x += spacing) {
         const Vec3 at{std::min(x + dice.Float(0, 24), garden.max.x), 0, std::min(z + dice.Float(0, 24), garden.max.y)};
-        if (DistanceFromShop(at) > builtReach) continue;
+        if (DistanceFromShop(at) > builtReach * 0.65F) continue;
         Place(dice.Pick(distantTrees), at, dice.Float(0, 360))->SetLocalScale(Vec3{dice.Float(0.9F, 1.3F)});
       }
     }
@@ -150,6 +172,7 @@ class TownBuilder {
   Dice dice{7};
   MaterialPtr material = SceneryMaterial();
   MeshPtr lamp = StreetFurniture::Lamp().ToMesh("Lamp");
+  MeshPtr bunting = StreetFurniture::Bunting({-19, 32, -1.6F}, {19, 32, -1.6F}).ToMesh("Bunting");
   std::vector<MeshPtr> houses;
   std::vector<MeshPtr> distantHouses;
   std::vector<MeshPtr> trees;
@@ -162,6 +185,7 @@ class TownBuilder {
 void BuildTown(const Ref<Node>& street, const TownPlan& plan) {
   TownBuilder builder(street, plan);
   builder.FurnishShopBlock();
+  builder.ParkCars();
   for (int row = -1; row <= 1; ++row) {
     for (int column = -1; column <= 1; ++column) {
       if (row != 0 || column != 0) builder.BuildBlock(column, row);

@@ -8,7 +8,7 @@ namespace sorvane {
 struct TownPlan {
   static constexpr float shopPavement = 24;
   static constexpr float pavement = 17;
-  static constexpr float roadWidth = 42;
+  static constexpr float roadWidth = 38;
 
   /// From the shop's block to the end of the ground, which is lost in the haze long before.
   static constexpr float reach = 900;
