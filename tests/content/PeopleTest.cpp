@@ -93,13 +93,13 @@ TEST_F(PeopleTest, TheDriverLeavesTheCabUnloadsAndWalksOn) {
   EXPECT_EQ(driver.animator->CurrentStateName(), "Walk");
 }
 
-/// The triangles of one slot of a renderer, as it is posed now.
+/// The triangles of a renderer's first slot, as it is posed now.
 struct Surface {
   MeshPtr mesh;
   std::vector<std::uint32_t> corners;
 
-  Surface(const Ref<Node>& part, std::size_t slot)
-      : mesh(part->Get<SkinnedRenderer>()->Bake()), corners(mesh->subMeshes.at(slot)) {}
+  explicit Surface(const Ref<Node>& part)
+      : mesh(part->Get<SkinnedRenderer>()->Bake()), corners(mesh->subMeshes.at(0)) {}
 
   bool Meets(const Vec3& origin, const Vec3& direction) const {
     for (std::size_t at = 0; at < corners.size(); at += 3) {
@@ -125,10 +125,7 @@ TEST_F(PeopleTest, NoLegComesThroughAnySkirtInAFastWalk) {
   for (const Garment& skirt : Skirts()) {
     SCOPED_TRACE(skirt.name);
     Wear(customer, skirt, "");
-    // A skirt that hides the legs must hide the ankles too, where the feet begin.
-    const Ref<Node> skinPart = skirt.skin ? customer.bottom : customer.shoes;
-    const std::size_t skinSlot = skirt.skin ? 1 : 0;
-    const Mesh& atRest = *skinPart->Get<Renderer>()->mesh;
+    const Mesh& atRest = *customer.shoes->Get<Renderer>()->mesh;
     const Mesh cloth = skirt.cloth(Detail::Shop).mesh;
     float frontHem = unlimited;
     for (const Vec3& point : cloth.positions) {
@@ -139,8 +136,8 @@ TEST_F(PeopleTest, NoLegComesThroughAnySkirtInAFastWalk) {
     int showing = 0;
     for (int step = 0; step < 16; ++step) {
       Frames(3);
-      const Surface worn(customer.bottom, 0);
-      const Surface skin(skinPart, skinSlot);
+      const Surface worn(customer.bottom);
+      const Surface skin(customer.shoes);
       for (const std::uint32_t index : std::set(skin.corners.begin(), skin.corners.end())) {
         if (atRest.positions[index].y < frontHem + 0.9F) continue;
         ++(worn.Surrounds(skin.mesh->positions[index]) ? covered : showing);

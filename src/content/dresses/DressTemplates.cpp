@@ -1,6 +1,7 @@
 #include "content/dresses/DressTemplates.h"
 
 #include "content/dresses/Garment.h"
+#include "content/people/ShadowDouble.h"
 #include "content/shapes/Shapes.h"
 #include "engine/render/Renderer.h"
 
@@ -37,16 +38,18 @@ DressTemplates BuildDressTemplates(const Ref<Node>& parent) {
 }
 
 Ref<Node> BuildHanger(const Ref<Node>& parent, std::string name) {
-  // One mesh for all hangers, so that they are drawn at once.
+  // All hangers share these, so that they are drawn at once.
   static const MeshPtr frame = HangerFrame();
+  static const MeshPtr outline = Shapes::Lathe({{1.9F, -7.5F}, {0.9F, -1.2F}}, 4).Scale({1, 1, 0.3F}).ToMesh("HungDress");
 
   Ref<Node> hanger = parent->AddChild(std::move(name));
   for (const std::string_view holder : {"TopHolder", "BottomHolder", "BeltHolder", "LSleeveHolder", "RSleeveHolder"}) {
     const Ref<MeshRenderer> renderer = hanger->AddChild(std::string(holder))->Add<MeshRenderer>();
     renderer->materials = {Material::Make("Dress", "ClothesShader")};
-    renderer->castsShadows = holder == "BottomHolder";
+    
   }
-  hanger->AddChild("Frame")->Add<MeshRenderer>(frame, Material::Make("Hanger", "Trinket"))->castsShadows = false;
+  hanger->AddChild("Frame")->Add<MeshRenderer>(frame, Material::Make("Hanger", "Trinket"));
+  UseShadowDouble(hanger, hanger, outline);
   return hanger;
 }
 

@@ -21,7 +21,7 @@ struct Garment {
 
   /// The cloth, on the body at rest.
   std::function<SkinnedShape(Detail)> cloth;
-  /// The skin that it leaves bare, if any. People in the shop have no body under their clothes.
+  /// The skin that a top or a sleeve leaves bare. People in the shop have no torso or arm under their clothes.
   std::function<SkinnedShape()> skin;
 
   /// The name of its normal and occlusion maps, which a pair of sleeves shares.

@@ -22,7 +22,6 @@ struct Tier {
 struct Skirt {
   std::string name;
   std::vector<Tier> tiers;
-  float legsFrom = 0;  ///< The height from which the legs can be seen; 0 when they never are.
   float cling = 1;     ///< How much of a leg's swing the cloth must follow to stay clear of it.
   Relief relief;
 };
@@ -136,9 +135,9 @@ std::vector<Skirt> Patterns() {
   const std::vector<Tier> ruffles = {{{waist, {10.6F, 1.68F}, {9.4F, 2.32F}}, 32, 0.15F},
                                      {{{9.9F, 1.85F}, {9, 2.32F}, {7.9F, 2.85F}}, 32, 0.2F, 0.42F},
                                      {{{8.4F, 2.32F}, {7.4F, 2.85F}, {6.3F, 3.35F}}, 32, 0.25F, 0.42F}};
-  const Tier gown{{{9.6F, 2.25F}, {7, 3.6F}, {3.8F, 4.6F}, {0.5F, 5.1F}}, 40, 0.36F, 0.36F};
+  const Tier gown{{{9.6F, 2.25F}, {7, 3.6F}, {3.8F, 4.6F}, {0.5F, 5.1F}}, 32, 0.36F, 0.26F};
   const Tier overskirt{
-      {waist, {10.7F, 1.8F}, {9.4F, 2.75F}, {7.7F, 3.6F}, {5.9F, 4.3F}}, 32, 0.1F, 0.1F, Colors::white, true, Swags};
+      {waist, {10.55F, 1.95F}, {8.9F, 3.05F}, {5.9F, 4.3F}}, 32, 0.1F, 0.1F, Colors::white, true, Swags};
   const Tier flounce{{{5.7F, 1.3F}, {4.3F, 1.9F}, {2.6F, 2.7F}, {0.9F, 3.45F}}, 40, 0.42F, 0.25F};
   const Tier train{{waist, {10.6F, 1.55F}, {9.1F, 2.2F}, {6.9F, 2.95F}, {4.5F, 3.55F}, {2.2F, 4}},
                    40,
@@ -149,14 +148,14 @@ std::vector<Skirt> Patterns() {
   const Tier petticoat{{{6.1F, 3.3F}, {4.85F, 3.9F}}, 40, 0.3F, 0.3F, laceColor};
 
   return {
-      {"DressBottom01", {skater}, 8.4F, 0.6F, Gathered(26, 0.025F, 0.6F)},
-      {"DressBottom02", {pleats}, 5.8F, 0.85F, Pleated()},
-      {"DressBottom03", {{sheath, 16, 0, 0.45F}, peplum}, 7, 1, Tailored()},
-      {"DressBottom04", ruffles, 8.4F, 0.6F, Gathered(36, 0.055F, 2.2F)},
-      {"DressBottom05", {overskirt, gown}, 0, 0.4F, Gathered(34, 0.06F, 1.6F)},
-      {"DressBottom06", {{sheath, 20}, flounce}, 2.6F, 1, Tailored()},
-      {"DressBottom07", {train}, 8.4F, 0.65F, Gathered(24, 0.035F, 0.9F)},
-      {"DressBottom08", {swing, petticoat}, 7, 0.45F, Gathered(32, 0.05F, 0.9F)},
+      {"DressBottom01", {skater}, 0.6F, Gathered(26, 0.025F, 0.6F)},
+      {"DressBottom02", {pleats}, 0.85F, Pleated()},
+      {"DressBottom03", {{sheath, 16, 0, 0.45F}, peplum}, 1, Tailored()},
+      {"DressBottom04", ruffles, 0.6F, Gathered(36, 0.055F, 2.2F)},
+      {"DressBottom05", {overskirt, gown}, 0.4F, Gathered(34, 0.06F, 1.6F)},
+      {"DressBottom06", {{sheath, 20}, flounce}, 1, Tailored()},
+      {"DressBottom07", {train}, 0.65F, Gathered(24, 0.035F, 0.9F)},
+      {"DressBottom08", {swing, petticoat}, 0.45F, Gathered(32, 0.05F, 0.9F)},
   };
 }
 
@@ -167,8 +166,6 @@ std::vector<Garment> Skirts() {
   for (const Skirt& skirt : Patterns()) {
     skirts.push_back(
         {skirt.name, Garment::Kind::Bottom, skirt.relief, [skirt](Detail detail) { return Sew(skirt, detail); }});
-    if (skirt.legsFrom > 0)
-      skirts.back().skin = [from = skirt.legsFrom] { return Limbs::Leg(Detail::Shop, from).Paired(); };
   }
   return skirts;
 }

@@ -41,6 +41,7 @@ Ref<Node> BuildMannequin(const Ref<Node>& parent, std::string name) {
   SkinnedShape head{*body.face->Get<Renderer>()->mesh};
   head += Hairdo(Detail::Shop, {"TiedHigh1", "TopKnot1"});
   body.face->Get<Renderer>()->mesh = head.ToMesh("Head");
+  for (const Ref<Renderer>& part : dressed->GetAllInSubtree<Renderer>()) part->castsShadows = part->node == body.bottom;
   static const StateMachinePtr posing = MannequinMachine();
   dressed->Add<Animator>(posing);
   return mannequin;

@@ -9,7 +9,9 @@
 #include "content/people/Hairdos.h"
 #include "content/people/Headwear.h"
 #include "content/people/Physique.h"
+#include "content/people/ShadowDouble.h"
 #include "content/people/ShoppingBag.h"
+#include "content/shapes/Shapes.h"
 #include "core/Layers.h"
 #include "engine/render/Renderer.h"
 
@@ -66,7 +68,7 @@ Ref<Node> AddHairPieces(const Skeleton& skeleton) {
     const std::string name(piece.name);
     const Ref<Node> node =
         skeleton.AddPart(name, piece.build(Detail::Shop).ToMesh(name), {hair}, FindOrAdd(root, piece.group));
-    node->Get<Renderer>()->castsShadows = false;
+    
     node->SetActive(false);
   }
   return root;
@@ -74,7 +76,7 @@ Ref<Node> AddHairPieces(const Skeleton& skeleton) {
 
 void AddChoice(const Ref<Node>& holder, const std::string& name, const Shape& shape, const MaterialPtr& material) {
   const Ref<Node> node = holder->AddChild(name);
-  node->Add<MeshRenderer>(shape.ToMesh(name), material)->castsShadows = false;
+  node->Add<MeshRenderer>(shape.ToMesh(name), material);
   node->SetActive(false);
 }
 
@@ -91,6 +93,12 @@ void AddHatsAndGlasses(const Skeleton& skeleton) {
   AddChoice(glasses, "Sunglasses", Headwear::Sunglasses(Detail::Shop), frame);
 }
 
+/// A woman in a skirt, about her hips.
+MeshPtr Silhouette() {
+  const Outline outline = {{0.6F, 0}, {0.9F, 5.2F}, {3, 5.4F}, {1, 11.2F}, {2, 14}, {0.6F, 15}, {1.8F, 16.8F}, {1.2F, 18.8F}};
+  return Shapes::Lathe(outline, 5, 180).Move(-Rig::hips).ToMesh("Silhouette");
+}
+
 Ref<Node> BuildFacelessCustomer(const Ref<Node>& parent) {
   const Skeleton skeleton = BeginPerson(parent, "Customer");
   Person customer = AddBody(skeleton, Detail::Shop, SkinMaterial(), nullptr, Palette::rose);
@@ -101,6 +109,7 @@ Ref<Node> BuildFacelessCustomer(const Ref<Node>& parent) {
   AddHairPieces(skeleton);
   AddHatsAndGlasses(skeleton);
   AddShoppingBag(skeleton.holder);
+  UseShadowDouble(skeleton.holder, skeleton[Bone::Hips], Silhouette());
   AddBubbles(customer.root);
   return customer.root;
 }

@@ -49,7 +49,7 @@ Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin,
                const Color& shoeColor) {
   const MaterialPtr cloth = Material::Make("Dress", "ClothesShader");
   const SkinnedShape arm = Limbs::Arm(detail);
-  const Person body{
+  return {
       .top = skeleton.AddPart("DressTop", nullptr, {cloth, skin}),
       .bottom = skeleton.AddPart("DressBottom", nullptr, {cloth, skin}),
       .belt = skeleton.AddPart("DressBelt", nullptr, {cloth}),
@@ -59,15 +59,9 @@ Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin,
       .rightHand = skeleton.AddPart("RHand", arm.ToMesh("RHand"), {skin}),
       .face = skeleton.AddPart("Head", HeadShape(detail).ToMesh("Head"), {face}),
       .shoes = skeleton.AddPart(
-          "Shoes", Limbs::Shoes(detail).ToMesh("Shoes"),
+          "Shoes", Limbs::LegsInShoes(detail).ToMesh("Shoes"),
           {skin, TrinketMaterial("ShoeTrim", Palette::gold, 0.6F), TrinketMaterial("Shoe", shoeColor, 0.5F)}),
   };
-  // A crowd's shadows cost a draw for each part, and these add little to the outline.
-  for (const Ref<Node>& part :
-       {body.belt, body.leftSleeve, body.rightSleeve, body.leftHand, body.rightHand, body.shoes}) {
-    part->Get<Renderer>()->castsShadows = false;
-  }
-  return body;
 }
 
 void Wear(const Person& person, const Garment& garment, const std::string& texture) {

@@ -39,7 +39,7 @@ class Skeleton {
   std::vector<Ref<Node>> bones;
 };
 
-/// Adds the head, hands and shoes, and the five parts that the shop puts clothes on. Everything but the root, the
+/// Adds the head, the arms, the legs in their shoes, and the five parts that the shop puts clothes on. Everything but the root, the
 /// animator and the hand's hook is filled in.
 Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin, const MaterialPtr& face,
                const Color& shoeColor);

@@ -61,6 +61,9 @@ SkinnedShape Shoe(Detail detail) {
 
 }  // namespace
 
-SkinnedShape Shoes(Detail detail) { return Shoe(detail).Paired(); }
+SkinnedShape LegsInShoes(Detail detail) {
+  constexpr float highestSeen = 8.4F;
+  return (Leg(detail, highestSeen) += Shoe(detail)).Paired();
+}
 
 }  // namespace sorvane::Limbs

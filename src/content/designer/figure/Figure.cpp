@@ -77,10 +77,10 @@ void Glance(const Skeleton& skeleton) {
 
 void AddWoman(const Skeleton& skeleton) {
   constexpr Detail detail = Detail::Designer;
-  SkinnedShape body = Limbs::Shoes(detail);
+  SkinnedShape body = Limbs::LegsInShoes(detail);
   body += Torso::Skin(detail, [](float /*angle*/) { return Torso::waist; });
   body += Limbs::Arm(detail).Paired();
-  body += Limbs::Leg(detail, Rig::knee.y + 3).Paired();
+  
   skeleton.AddPart("Skin", body.ToMesh("Body"),
                    {SkinMaterial(Looks::shopGirlSkin), TrinketMaterial("ShoeTrim", Palette::gold, 0.8F),
                     TrinketMaterial("Shoe", Color::Hex(0xEE8FA9), 0.5F)});
