@@ -15,14 +15,14 @@ struct Tier {
   float foldDepth = 0;     ///< At the hem.
   float shadeAtTop = 0.1F;
   Color color = Colors::white;
-  bool edged = false;  ///< With a band of lace along its hem.
+  bool edged = false;                     ///< With a band of lace along its hem.
   float (*reach)(float angle) = nullptr;  ///< How much of the fall there is at an angle; all of it when null.
 };
 
 struct Skirt {
   std::string name;
   std::vector<Tier> tiers;
-  float cling = 1;     ///< How much of a leg's swing the cloth must follow to stay clear of it.
+  float cling = 1;  ///< How much of a leg's swing the cloth must follow to stay clear of it.
   Relief relief;
 };
 
@@ -127,7 +127,7 @@ float Swags(float angle) { return 0.76F + 0.24F * std::abs(Cosine(4 * angle)); }
 
 std::vector<Skirt> Patterns() {
   constexpr Vec2 waist{11.4F, 0.97F};
-  const std::vector<Vec2> sheath = {waist, {10.6F, 1.42F}, {9.5F, 1.72F}, {8.2F, 1.69F}, {6.8F, 1.48F}, {5.4F, 1.3F}};
+  const std::vector<Vec2> sheath = {waist, {10.6F, 1.42F}, {9.5F, 1.72F}, {8.2F, 1.69F}, {6.8F, 1.52F}, {5.4F, 1.38F}};
 
   const Tier skater{{waist, {10.6F, 1.58F}, {9.6F, 2.12F}, {8.2F, 2.75F}, {6.7F, 3.3F}}, 40, 0.34F};
   const Tier pleats{{waist, {10.6F, 1.5F}, {9.4F, 1.92F}, {7, 2.45F}, {4, 3}}, 28, 0.06F};
@@ -138,12 +138,14 @@ std::vector<Skirt> Patterns() {
   const Tier gown{{{9.6F, 2.25F}, {7, 3.6F}, {3.8F, 4.6F}, {0.5F, 5.1F}}, 32, 0.36F, 0.26F};
   const Tier overskirt{
       {waist, {10.55F, 1.95F}, {8.9F, 3.05F}, {5.9F, 4.3F}}, 32, 0.1F, 0.1F, Colors::white, true, Swags};
-  const Tier flounce{{{5.7F, 1.3F}, {4.3F, 1.9F}, {2.6F, 2.7F}, {0.9F, 3.45F}}, 40, 0.42F, 0.25F};
+  const Tier flounce{{{5.9F, 1.32F}, {4.4F, 2}, {2.6F, 2.7F}, {0.9F, 3.45F}}, 40, 0.42F, 0.25F};
   const Tier train{{waist, {10.6F, 1.55F}, {9.1F, 2.2F}, {6.9F, 2.95F}, {4.5F, 3.55F}, {2.2F, 4}},
                    40,
                    0.45F,
                    0.1F,
-                   Colors::white, false, HighInFront};
+                   Colors::white,
+                   false,
+                   HighInFront};
   const Tier swing{{waist, {10.7F, 1.75F}, {9.4F, 2.62F}, {7.5F, 3.45F}, {5.4F, 4}}, 40, 0.3F};
   const Tier petticoat{{{6.1F, 3.3F}, {4.85F, 3.9F}}, 40, 0.3F, 0.3F, laceColor};
 
