@@ -82,6 +82,12 @@ Vec2 ReadTarget(Arguments& arguments) {
   return arguments.NextIsNumber() ? arguments.Point() : Targets::PressPoint(Targets::Only(arguments.Word()));
 }
 
+void TapUnder(Driver& driver, Arguments& arguments) {
+  const std::optional<Vec2> point = Targets::ScreenPoint(Targets::Only(arguments.Word()));
+  if (!point) throw DriveFailure("it is off the screen");
+  driver.Press(*point);
+}
+
 void Hold(Driver& driver, Arguments& arguments) {
   const Vec2 point = ReadTarget(arguments);
   driver.Press(point, arguments.Number());
@@ -148,6 +154,7 @@ const std::map<std::string, std::function<void(Driver&, Arguments&)>> actions = 
     {"until", WaitUntil},
     {"expect", Expect},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.Press(ReadTarget(arguments)); }},
+    {"tapunder", TapUnder},
     {"hold", Hold},
     {"move", MovePointer},
     {"drag", Drag<0>},

@@ -85,7 +85,8 @@ StateMachinePtr FadesWhileHidden() {
 
 /// Puts the two pictures above a hint, and answers the animator that hides them.
 Ref<Animator> AddGestures(const Widget& hint, const Gesture& mouse, const Gesture& touch) {
-  const Widget card = Card(hint, "Gestures").Around(Anchor::center, {0, 20}, {564, 248});
+  const Widget card = Card(hint, "Gestures").At(Anchor::top, {0, -4}, {564, 248});
+  card->SetLocalScale(Vec3{0.84F});
   card->Add<CanvasGroup>();
   AddGesture(card, "Mouse", mouse, -1);
   AddGesture(card, "Touch", touch, 1);
@@ -147,7 +148,7 @@ Ref<UiRect> AddHand(const Ref<Node>& pointer) {
   constexpr Vec2 near{size * 0.08F, -size * 0.42F - 14};
   constexpr Vec2 far = near + Vec2{0, -20};
 
-  const Widget hand = Group(pointer, "Hand").Around(Anchor::center, {}, {});
+  const Widget hand = Group(pointer, "Hand").Around(Anchor::center, {}, Vec2{2});
   const Widget wrist = Group(hand, "Wrist").Around(Anchor::center, {}, {});
   wrist->SetLocalEuler({0, 0, 140});
 
