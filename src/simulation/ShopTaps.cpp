@@ -29,6 +29,8 @@ bool Tapped(const Vec2& pressPosition) {
 
 std::optional<RayHit> Hit(LayerMask layers) { return Physics::Raycast(PointerRay(), layers); }
 
+std::vector<RayHit> AllHits(LayerMask layers) { return Physics::RaycastAll(PointerRay(), layers); }
+
 std::optional<RayHit> HitAboveFloor(LayerMask layers) {
   const std::optional<RayHit> floor = Hit(GlobalVariables::layerFloor);
   return Physics::Raycast(PointerRay(), layers, floor ? floor->distance : unlimited);

@@ -18,7 +18,10 @@ bool Tapped(const Vec2& pressPosition);
 /// What lies under the pointer.
 std::optional<RayHit> Hit(LayerMask layers);
 
-/// The same, but nothing that the floor hides.
+/// All of it, the nearest first.
+std::vector<RayHit> AllHits(LayerMask layers);
+
+/// The nearest, unless the floor hides it.
 std::optional<RayHit> HitAboveFloor(LayerMask layers);
 
 }  // namespace sorvane::ShopTaps

@@ -1,4 +1,6 @@
-#include "Hands.h"
+#include "core/Lists.h"
+#include "drive/Targets.h"
+#include "engine/ui/Pointer.h"
 #include "interface/camera/CameraManager.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "support/FurnishingTest.h"
@@ -8,6 +10,15 @@ namespace sorvane {
 namespace {
 
 using GlobalVariables::house;
+
+/// A control of that name which a press would reach.
+Ref<Node> Reachable(std::string_view path) {
+  return FirstWhere(Targets::Active(path), [](const Ref<Node>& control) {
+    const std::optional<Vec2> point = Targets::ScreenPoint(control);
+    const Ref<Node> hit = point ? UiEvents::NodeAt(*point) : nullptr;
+    return hit && hit->IsInside(*control);
+  });
+}
 
 /// Random play in the shop, one test for each seed.
 class ShopMonkey : public FurnishingTest, public testing::WithParamInterface<int> {
@@ -44,8 +55,15 @@ class ShopMonkey : public FurnishingTest, public testing::WithParamInterface<int
   }
 
   void ExpectTheInterfaceToAnswer() {
-    Hands(*driver).ReturnToShop();
+    driver->IgnoreQuit(true);
+    for (int attempt = 0; attempt < 20 && !Reachable("InsertElementBtn"); ++attempt) {
+      const std::array waysOut = {"LevelUpScroll/OkBtn", "CollectGift", "Close"};
+      const auto way = std::ranges::find_if(waysOut, [](const char* path) { return bool(Reachable(path)); });
+      way == waysOut.end() ? driver->PressKey(KeyCode::Escape) : driver->Press(Reachable(*way));
+      Wait(2);
+    }
     EXPECT_FALSE(SC::cameraManager->lookFromTop);
+    EXPECT_EQ(house->currentSelectedElement, nullptr);
     Drive("tap InsertElementBtn\nuntil shown Inside/Racks 2");
   }
 
@@ -80,7 +98,8 @@ TEST_P(ShopMonkey, CannotStrandANewPlayer) {
     const TutorialState step = SC::tutorialManager->currentState;
     Monkey(std::max(actions / shares, 25));
     left -= actions / shares;
-    ASSERT_TRUE(Newcomer::PlayUntil(*driver, [&] { return SC::tutorialManager->currentState != step; }, 120))
+    ASSERT_TRUE(Newcomer::PlayUntil(
+        *driver, [&] { return SC::tutorialManager->currentState != step; }, 120))
         << "stranded in step " << static_cast<int>(step);
   }
   Monkey(left);

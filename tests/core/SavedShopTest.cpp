@@ -84,7 +84,7 @@ TEST_F(SavedShop, WhatIsOnlyBeingTriedIsNotSaved) {
   const std::string settled = Snapshot();
   const std::array<std::function<void()>, 5> trials = {
       [&] {
-        Pick("Racks", 1, {20, 0, 50});
+        Pick("StorageShelves", 1, {20, 0, 50});
       },
       [&] {
         Pick("Decorations", 1, {20, 0, 30});

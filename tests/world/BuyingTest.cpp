@@ -69,6 +69,18 @@ TEST_F(Buying, OneCoinShortLeavesTheElementUnpaidInTheEditor) {
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(Buying, AShelfGivesItsSlotsOnlyOnceItIsPaidFor) {
+  const int slots = SC::storageManager->numOfUnlockedSlots;
+  Pick("StorageShelves", 1, {20, 0, 30});
+  Editor().RemoveBtnPressed();
+  EXPECT_EQ(SC::storageManager->numOfUnlockedSlots, slots);
+
+  const int boxes = Buy("StorageShelves", 1, {20, 0, 30})->refToModel->Find("Boxes")->ChildCount();
+  EXPECT_EQ(SC::storageManager->numOfUnlockedSlots, slots + boxes);
+  Restart();
+  EXPECT_EQ(SC::storageManager->numOfUnlockedSlots, slots + boxes);
+}
+
 TEST_F(Buying, ConfirmingABadPlacePaysAtTheLastGoodOneOrCancels) {
   const ElementPtr plant = Pick("Plants", 1, {20, 0, 30});
   Editor().MoveElement({30, 0, 80});

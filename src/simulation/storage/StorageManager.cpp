@@ -50,12 +50,14 @@ void StorageManager::TapBoxOrRegister() {
   }
 }
 
-/// Whatever it hits, one tap ends the choice of a rack.
+/// Whatever it hits, one tap ends the choice of a rack. Furniture in front of a rack does not shield it.
 void StorageManager::TapRack() {
-  const std::optional<RayHit> hit = ShopTaps::HitAboveFloor(GlobalVariables::layerElement);
-  const ElementPtr element = hit ? FindElementObj(hit->node) : nullptr;
-  if (element && element->refToRackManager && element->refToRackManager->Accepts(*clothesOrderForSettingOnRack)) {
-    storageGirl->SetOrderEndElement(clothesOrderForSettingOnRack, element);
+  for (const RayHit& hit : ShopTaps::AllHits(GlobalVariables::layerElement)) {
+    const ElementPtr element = FindElementObj(hit.node);
+    if (element && element->refToRackManager && element->refToRackManager->Accepts(*clothesOrderForSettingOnRack)) {
+      storageGirl->SetOrderEndElement(clothesOrderForSettingOnRack, element);
+      break;
+    }
   }
 
   if (SC::tutorialManager->IsAt(TutorialState::SetOnRack)) SC::menuManager->ShowOrderBtnInIngameMenu(true);

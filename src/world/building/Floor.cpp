@@ -28,7 +28,7 @@ void Floor::InsertPole(const WallCellPtr& pole) {
 void Floor::InsertElement(const ElementPtr& el) {
   listOfElements.push_back(el);
   dicOfElements.Add(el->id, el);
-  if (el->storageShelf) SC::storageManager->AddStorageShelf(el);
+  if (el->storageShelf && el->purchased) SC::storageManager->AddStorageShelf(el);
   if (el->cashRegister) SC::storageManager->AddCashRegister(el);
   if (el->rackForDresses) SC::storageManager->AddRack(el);
 }

@@ -31,7 +31,7 @@ class Floor final : public ElementObject {
   void SetGrid(const Ref<Node>& gridNode) { grid = gridNode; }
   void SetPlaneForMoveing(const Ref<Node>& plane) { planeForMoveing = plane; }
 
-  /// Also makes shelves, registers and racks known to the storage.
+  /// Also makes registers and racks known to the storage, and shelves that are paid for: their slots are for good.
   void InsertElement(const ElementPtr& el);
   void InsertWallElement(const ElementPtr& wallElement);
 

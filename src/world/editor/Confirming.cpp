@@ -124,6 +124,7 @@ bool EditElementManager::PayFor(const ElementPtr& element) {
   }
   element->createdAt = Clock::Now();
   StartBuild(element, false);
+  if (element->storageShelf) SC::storageManager->AddStorageShelf(element);
 
   ExperienceManager::Instance()->AddExperience(element->exp, element->category, std::to_string(element->XML_ID));
   SC::particleManager->LerpParticle(element->refToModel, SC::cameraManager->endHolderForExp, "Exp", element->exp);
