@@ -64,9 +64,9 @@ void LightFittingRoom(const Ref<Node>& room) {
 /// It looks past her, so that she stands in the part of the screen that the list of designs leaves free.
 Ref<Camera> AddDressUpCamera(const Ref<Node>& room) {
   const Ref<Node> eye = room->AddChild("DressUpCamera", {0, 13, -50});
-  eye->SetLocalEuler({4.2F, 12.4F, 0});
+  eye->SetLocalEuler({3.4F, 14.4F, 0});
   Ref<Camera> camera = eye->Add<Camera>();
-  camera->fieldOfView = 29;
+  camera->fieldOfView = 31;
   camera->nearPlane = 5;
   camera->farPlane = 200;
   camera->clearColor = Palette::blush;

@@ -3,6 +3,7 @@
 #include "content/panels/DailyRewardPanel.h"
 #include "content/panels/HoldRing.h"
 #include "content/panels/TutorialPanels.h"
+#include "content/people/Entrance.h"
 #include "content/people/Walker.h"
 #include "content/scenes/ShopGirl.h"
 #include "content/vehicles/Vehicles.h"
@@ -47,6 +48,7 @@ void MakeCustomer(const CustomerModel& model) {
   customer.rootOfGlasses = model.rootOfGlasses;
   customer.rootOfShoes = model.shoes;
   customer.bag = model.bag;
+  model.root->Add<Entrance>();
 }
 
 void SetUpCustomers(CustomersManager& manager, const ShopWorld& world) {
@@ -75,11 +77,11 @@ void SetUpDeliveries(DeliveryManager& manager, const ShopWorld& world) {
   manager.endPosition = world.truckEnd;
   manager.finishPositions = world.parkingSpots;
 
-  // It hurries while it is out of sight, so that the box is at the register when the order is due.
+  // At this pace the box reaches the first register just as the order is due.
   const Vec3 spot = world.parkingSpots.front()->Position();
   manager.truck = BuildTruck(holder)->Add<TruckManager>();
   manager.truck->startCurve =
-      Pacing(distance(world.truckStart->Position(), spot), {{0, 400}, {0.55F, 200}, {0.85F, 75}, {0.97F, 32}, {1, 8}});
+      Pacing(distance(world.truckStart->Position(), spot), {{0, 130}, {0.6F, 80}, {0.88F, 50}, {0.97F, 26}, {1, 7}});
   manager.truck->endCurve =
       Pacing(distance(spot, world.truckEnd->Position()), {{0.01F, 12}, {0.05F, 40}, {0.2F, 75}, {1, 160}});
 

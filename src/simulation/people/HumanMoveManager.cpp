@@ -19,6 +19,7 @@ constexpr float storeyTolerance = 8;
 
 constexpr float boxScale = 0.4F;
 constexpr float clothScale = 0.9F;
+constexpr float letGoSeconds = 0.5F;
 
 // The share of the remaining way that each of these covers in a second.
 constexpr float headTurnRate = 5;
@@ -34,6 +35,14 @@ void Reach(InverseKinematics::Arm& arm, const Node& grip, float weight) {
   arm.position = grip.Position();
   arm.rotation = grip.Rotation();
   arm.positionWeight = arm.rotationWeight = weight;
+}
+
+/// The reach fades slowly, so its goal is brought home to the hand; else she would grope for where the box was.
+void Relax(InverseKinematics::Arm& arm, float weight, float letGo) {
+  arm.positionWeight = arm.rotationWeight = weight;
+  if (weight == 0) return;
+  arm.position = Lerp(arm.position, arm.hand->Position(), letGo);
+  arm.rotation = Lerp(arm.rotation, arm.hand->Rotation(), letGo);
 }
 
 }  // namespace
@@ -105,7 +114,8 @@ void HumanMoveManager::CatchUpFigure() {
   Node& figure = *node->Child(0);
   if (figure.LocalPosition() == Vec3{} && figure.LocalRotation() == noRotation) return;
 
-  const bool there = length(figure.LocalPosition()) < closeEnough && AngleBetween(figure.LocalRotation(), noRotation) < 1;
+  const bool there =
+      length(figure.LocalPosition()) < closeEnough && AngleBetween(figure.LocalRotation(), noRotation) < 1;
   const float share = there ? 1 : Time::frame * catchUpRate;
   figure.SetLocalPosition(there ? Vec3{} : figure.LocalPosition() * (1 - share));
   figure.SetLocalRotation(there ? noRotation : Lerp(figure.LocalRotation(), noRotation, share));
@@ -154,11 +164,14 @@ void HumanMoveManager::ReachForBox() {
   InverseKinematics& ik = animator->ik;
   if (currentBox) {
     grabingBox = Approach(grabingBox, 1, reachRate);
+    letGo = 0;
     Reach(ik.rightArm, *currentBox->Find("RHand"), grabingBox);
     Reach(ik.leftArm, *currentBox->Find("LHand"), grabingBox);
   } else if (!currentCloth) {
     grabingBox = Approach(grabingBox, 0, releaseRate);
-    for (InverseKinematics::Arm* arm : {&ik.rightArm, &ik.leftArm}) arm->positionWeight = arm->rotationWeight = grabingBox;
+    letGo = MoveTowards(letGo, 1, Time::frame / letGoSeconds);
+    Relax(ik.rightArm, grabingBox, letGo);
+    Relax(ik.leftArm, grabingBox, letGo);
   }
 }
 

@@ -76,6 +76,7 @@ class HumanMoveManager final : public Component {
   Ref<Node> lookAtGameObj;
   Quat toRatation = noRotation;
   float grabingBox = 0;
+  float letGo = 1;
   bool rotateHead = false;
   bool changeLayerFromPickToRight = false;
   bool planted = false;
