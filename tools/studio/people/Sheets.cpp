@@ -2,6 +2,7 @@
 #include "Studio.h"
 #include "content/dresses/DressTemplates.h"
 #include "content/people/Hairdos.h"
+#include "content/vehicles/Vehicles.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
 
@@ -122,8 +123,17 @@ const StudioJob acting("acting", "FILE: picking a dress, the driver's work, and 
   const Person driver = BuildDriver(catwalk.Floor());
   driver.root->SetActive(true);
   driver.animator->SetTrigger("ExitTruck");
-  Film(studio, catwalk, view, 6, 0.25F, pictures);
+  Film(studio, catwalk, view, 4, 0.35F, pictures);
   driver.animator->SetTrigger("RemoveOrder");
+  Film(studio, catwalk, view, 2, 0.6F, pictures);
+  const Ref<Node> box = BuildBox(driver.root->Find("BoxPosition"));
+  box->SetLocalScale(Vec3{0.4F});
+  driver.animator->ik.leftArm.position = box->Find("LHand")->Position();
+  driver.animator->ik.rightArm.position = box->Find("RHand")->Position();
+  for (InverseKinematics::Arm* arm : {&driver.animator->ik.leftArm, &driver.animator->ik.rightArm}) {
+    arm->positionWeight = arm->rotationWeight = 1;
+  }
+  driver.animator->SetFloat("Forward", 0.7F);
   Film(studio, catwalk, view, 2, 0.6F, pictures);
   catwalk.Clear();
 
