@@ -3,9 +3,11 @@
 // A vertex colour shades what lies under it; one without alpha takes its place.
 vec3 Dyed(Fragment f, vec3 dye) { return f.color.rgb * mix(vec3(1.0), dye, f.color.a); }
 
-// The shadow map is too coarse for a figure to shade itself, so only what stands well before it counts.
+// Only what stands well before a figure shades it: the shadow map is too coarse for more, and in the shop, whose camera
+// is far away, a customer stands inside the double that casts her shadow.
 float FigureSunlit(Fragment f) {
-  f.position += toSun.xyz * toSun.w * 24.0;
+  float clearance = distance(f.position, cameraPosition.xyz) > 10.0 ? 4.0 : toSun.w * 24.0;
+  f.position += toSun.xyz * clearance;
   return Sunlit(f);
 }
 
