@@ -8,14 +8,14 @@
 namespace sorvane {
 namespace {
 
-constexpr float beltLift = 0.12F;
+constexpr float beltLift = 0.135F;
 
 /// A band from the waist up to a level of the torso, `peak` higher in front.
 SkinnedShape Waistband(Detail detail, float topLevel, float peak = 0) {
   SkinnedShape band;
   band.AddSheet({Torso::columns.At(detail), Steps{1, 1, 10}.At(detail), true}, [=](float u, float v) {
     const float angle = AngleAround(u);
-    const float level = Lerp(0.02F, topLevel + peak * Hump(angle, 32), v);
+    const float level = Lerp(0.08F, topLevel + peak * Hump(angle, 32), v);
     const float roundedEdge = detail == Detail::Designer ? 0.07F * std::pow(std::abs(2 * v - 1), 6.0F) : 0;
     Spot spot = TorsoCloth(angle, level, beltLift - roundedEdge);
     spot.lean *= 0.1F;

@@ -123,7 +123,7 @@ Relief Tailored() {
 }
 
 float HighInFront(float angle) { return 0.8F - 0.2F * Cosine(angle); }
-float Swags(float angle) { return 0.76F + 0.24F * std::abs(Cosine(4 * angle)); }
+float Swags(float angle) { return 0.7F + 0.3F * std::abs(Cosine(2 * angle)); }
 
 std::vector<Skirt> Patterns() {
   constexpr Vec2 waist{11.4F, 0.97F};

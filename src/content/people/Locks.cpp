@@ -38,7 +38,9 @@ SkinnedShape Underlayer(Detail detail, const std::vector<Vec2>& fall) {
     const float hanging = SmoothStep(50, 74, std::abs(angle));
     const Vec2 level = ProfileAlong(fall, v * 0.9F);
     const float drop = Lerp(v * HairlineAt(angle), v > 0 ? level.x : 0, hanging);
-    Spot spot = SpotAt({angle, drop, Lerp(0.06F, level.y - 0.17F, hanging * SmoothStep(60, 110, drop))});
+    Spot spot =
+        SpotAt({angle, drop,
+                Lerp(0.06F, std::min(level.y, 0.3F) - 0.2F - 0.15F * v * v, hanging * SmoothStep(60, 110, drop))});
     spot.color = Shade(Lerp(0.92F, 0.7F, hanging * v));
     spot.uv = {u * 12, v};
     return spot;

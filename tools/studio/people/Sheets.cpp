@@ -1,7 +1,8 @@
 #include "Catwalk.h"
 #include "Studio.h"
+#include "content/Palette.h"
 #include "content/dresses/DressTemplates.h"
-#include "content/people/Hairdos.h"
+#include "content/shapes/Shapes.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
@@ -72,11 +73,15 @@ const StudioJob lineUp("line-up", "FILE [heads YAW]: a dozen customers", [](Stud
   std::vector<TexturePtr> pictures;
   for (std::size_t place = 0; place < looks.size(); ++place) {
     const CustomerModel customer = Cast(catwalk, place);
+    catwalk.Floor()
+        ->AddChild("Podium", {0, -0.4F, 0})
+        ->Add<MeshRenderer>(Shapes::Cylinder(5.4F, 0.4F, 48, 0.15F).ToMesh(),
+                            TrinketMaterial("Podium", Palette::cream, 0));
     customer.animator->SetFloat("Forward", place % 3 == 0 && !heads ? 0.45F : 0);
     customer.animator->Play("Idle", 0, static_cast<float>(place) * 0.37F);
     studio.engine.RunFor(0.4F);
     pictures.push_back(heads ? catwalk.Shoot({{0, 15.4F, 0}, 9.5F, std::stof(studio.arguments[2]), 12}, 300, 400)
-                             : catwalk.Shoot({.yaw = place % 2 == 0 ? 14.0F : -14.0F}, 290, 520));
+                             : catwalk.Shoot({{0, 9.3F, 0}, 23, place % 2 == 0 ? 14.0F : -14.0F}, 300, 540));
     catwalk.Clear();
   }
   Save(studio, pictures, 6);
@@ -140,7 +145,8 @@ const StudioJob acting("acting", "FILE: picking a dress, the driver's work, and 
   const Ref<Node> mannequin = BuildMannequin(catwalk.Floor(), "Mannequin");
   Film(studio, catwalk, view, 1, 0.1F, pictures);
   const Ref<Node> dressed = mannequin->Find("DressesReduct");
-  Outfit::WithId(1005).PutOn({.top = dressed->Find("DressTop"), .bottom = dressed->Find("DressBottom"), .belt = dressed->Find("DressBelt")});
+  Outfit::WithId(1005).PutOn(
+      {.top = dressed->Find("DressTop"), .bottom = dressed->Find("DressBottom"), .belt = dressed->Find("DressBelt")});
   mannequin->Find("MannequinStand")->SetActive(false);
   dressed->SetActive(true);
   Film(studio, catwalk, {.middle = {0, 8, 0}, .height = 18}, 3, 5.7F, pictures);
@@ -169,7 +175,8 @@ const StudioJob hangers("hangers", "FILE: dresses on their hangers", [](Studio& 
   for (const Look& look : looks) {
     const Ref<Node> hanger = BuildHanger(catwalk.Floor(), "Hanger");
     for (const auto& [garment, texture] : Outfit::WithId(look.outfit).parts) {
-      const Ref<Renderer> holder = hanger->Find(holdersByKind.at(static_cast<std::size_t>(garment.kind)))->Get<Renderer>();
+      const Ref<Renderer> holder =
+          hanger->Find(holdersByKind.at(static_cast<std::size_t>(garment.kind)))->Get<Renderer>();
       holder->mesh = garment.HangerMesh();
       holder->SetFirstMaterial(ClothMaterial(garment, texture));
     }
