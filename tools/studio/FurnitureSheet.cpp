@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "Studio.h"
-#include "content/Palette.h"
-#include "content/furniture/ObjectsPool.h"
+#include "authoring/editor/MaterialGenerator.h"
 #include "content/shapes/Models.h"
 #include "content/shapes/Shapes.h"
 #include "content/street/Daylight.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
-#include "core/Parser.h"
+#include "core/SceneNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +20,7 @@ namespace sorvane {
 namespace {
 
 constexpr float pitch = 27;
-constexpr float rowSpacing = 58;
+constexpr float rowSpacing = 60;
 constexpr float gap = 4.5F;
 constexpr int sheetWidth = 2400;
 
@@ -30,12 +29,12 @@ struct Exhibit {
   Bounds bounds;
 };
 
-Exhibit Place(const ElementObject& entry) {
-  const ElementPtr copy = entry.Copy();
-  const Ref<Node> node = copy->refToModel = entry.refToModel->Clone();
-  copy->InstantiateMaterials();
-  copy->SetMaterial();
-  node->SetLocalEuler({0, entry.isHouseElement || entry.isWindow ? -30 : 150, 0});
+/// A copy of the entry as the catalogue editor shows it.
+Exhibit Place(MaterialGenerator& editor, const ElementPtr& entry) {
+  editor.SetHouseElement(entry);
+  const Ref<Node> node = entry->refToModel->Clone();
+  entry->refToModel->SetActive(false);
+  node->SetLocalEuler({0, entry->isHouseElement || entry->category == "Windows" ? -30 : 150, 0});
   Exhibit exhibit{node};
   for (const Ref<MeshRenderer>& part : node->Find("Model")->GetAllInSubtree<MeshRenderer>()) {
     if (part->mesh && part->node->Active() && part->node->name != "Shadow") exhibit.bounds.Include(part->WorldBounds());
@@ -60,21 +59,23 @@ int Arrange(const std::vector<Exhibit>& exhibits, float width) {
 }
 
 void ShootFurniture(Studio& studio) {
-  const Ref<Node> root = Node::Create("3DScene");
-  BuildObjectsPool(root);
-  Parser::GetShaders();
-  Parser::ParseHouseElements("XML/HouseElements");
+  Scene::Load(SceneNames::catalogueEditor);
+  studio.engine.RunFrame();
+  const Ref<MaterialGenerator> editor = Scene::FindFirst<MaterialGenerator>();
+  const Ref<Node> root = Scene::Find("3DScene");
+  for (const char* unwanted : {"Canvas", "Backdrop", "Sun"}) Scene::Find(unwanted)->SetActive(false);
+  editor->mainCamera->SetEnabled(false);
 
   std::vector<Exhibit> exhibits;
   for (const auto& [category, entries] : GlobalVariables::dicOfListOfHouseElements) {
     if (studio.arguments.size() > 1 && !Holds(studio.arguments, category)) continue;
-    for (const ElementPtr& entry : entries) exhibits.push_back(Place(*entry));
+    for (const ElementPtr& entry : entries) exhibits.push_back(Place(*editor, entry));
   }
   const float width = 32 * std::sqrt(static_cast<float>(exhibits.size()));
   const float depth = Arrange(exhibits, width) * rowSpacing;
 
   BuildDaylight(root, {{-width / 2, 0, -depth}, {width / 2, 25, rowSpacing}})->hazeEnd = 1e6F;
-  AddMesh(root, "Floor", Shapes::Patch(Outlines::Circle(2000, 4)).Paint(Color::Hex(0xF5DCD8)), SceneryMaterial());
+  AddMesh(root, "Floor", Shapes::Patch(Outlines::Circle(2000, 4)).Paint(Color::Hex(0xD9EBEA)), SceneryMaterial());
 
   const float height = depth * std::sin(Radians(pitch)) + 8;
   const Ref<Node> holder = AddMarker(root, "Holder", {0, 9, (rowSpacing - depth) / 2});

@@ -1,5 +1,5 @@
 // Cut crystal: each facet shows another tone, and they shift as the view turns.
-#include "Dimming"
+#include "ShopLight"
 
 uniform vec4 _Color;         // colour 1 1 1 1
 uniform float _Specular;     // 0.9

@@ -1,5 +1,5 @@
 // Furniture. The higher its specular value, the more it shines like metal.
-#include "Dimming"
+#include "ShopLight"
 
 uniform vec4 _Color;          // colour 1 1 1 1
 uniform vec4 _EmissionColor;  // colour 0 0 0 1
@@ -14,7 +14,7 @@ vec4 Shade(Fragment f) {
   albedo *= 1.0 + metal * (0.1 + 0.55 * skyward);
 
   float rim = 1.0 - max(dot(f.normal, f.toCamera), 0.0);
-  vec3 light = Lit(f, albedo, _Specular * 0.7) + albedo * rim * rim * 0.14;
+  vec3 light = LitAllRound(f, albedo, _Specular * 0.7) + albedo * rim * rim * 0.14;
   light = mix(light, _EmissionColor.rgb, _EmissionColor.r * 0.6);
   return vec4(Dimmed(light), 1.0);
 }

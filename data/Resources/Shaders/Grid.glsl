@@ -16,5 +16,5 @@ vec4 Shade(Fragment f) {
   vec2 focus = vec2(_Tile - _VerticalLine_Tiling.z, _Tile + 1.0 - _HorisontalLine_Tiling.z);
   vec2 inBand = step(abs(cell - focus), vec2(0.5));
   float band = max(inBand.x, inBand.y);
-  return vec4(mix(vec3(1.0), vec3(0.2, 0.07, 0.19), line), max(line * 0.4, band * 0.3));
+  return vec4(mix(vec3(0.3, 0.85, 0.68), vec3(0.2, 0.07, 0.19), line), max(line * 0.34, band * 0.28));
 }

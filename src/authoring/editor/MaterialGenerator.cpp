@@ -157,7 +157,7 @@ void MaterialGenerator::ShowPick(const Numbers& numbers) {
   exp->SetValue(std::to_string(numbers.exp));
   unlockAfterLvl->SetValue(std::to_string(numbers.unlockAfterLvl));
   secForCreation->SetValue(std::to_string(numbers.secForCreation));
-  Tell({});
+  Tell("Drag to turn it. Changes reach the catalogue when you save.");
   ReadFields();
   ShowTitle();
 }

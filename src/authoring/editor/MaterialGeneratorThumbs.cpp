@@ -114,7 +114,7 @@ void MaterialGenerator::PoseForThumb() {
   const std::string category = PickedCategory();
   const bool paint = currentHouseMaterialForEdit != nullptr;
   const bool flat = paint ? !CatalogueTables::IsWalls(category) : currentElementForEdit->floorElement;
-  const bool fromStreet = !paint && !currentElementForEdit->isHouseElement && !currentElementForEdit->isWindow;
+  const bool fromStreet = category == "Doors" || category == "FashionWindows";
   (paint ? Preview() : refToModel)->SetLocalEuler({0, fromStreet ? 152 : -28, 0});
   mainCameraHolder->SetLocalEuler({flat ? 52 : 20, 0, 0});
   // Each fit moves the camera, which changes the outline a little.

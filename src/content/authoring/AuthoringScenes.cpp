@@ -48,7 +48,7 @@ Ref<Node> BuildBackdrop(const Ref<Node>& root) {
   BuildGround(backdrop, town);
   BuildTown(backdrop, town);
   Shape square = Patch(Outlines::RoundedRectangle(town.lot.Size(), 0), -0.1F).Paint(Palette::blush);
-  square += Patch(Outlines::Scalloped(squareHalf - 4, 2, 24), -0.04F).Paint(Palette::cream);
+  square += Patch(Outlines::Scalloped(squareHalf - 4, 2, 24), -0.04F).Paint(Lightened(Palette::mint, 0.45F));
   AddMesh(backdrop, "Square", square, SceneryMaterial())->Get<Renderer>()->castsShadows = false;
   backdrop->SetLayerOfSubtree(Layers::buildings);
 

@@ -109,8 +109,8 @@ Ref<SlotEditor> AddMaterialCard(const Ref<Node>& canvas) {
   slots->tileY = NumberField(tiling, "Y", 0, 90);
   for (const Ref<InputField>& field : {slots->tileX, slots->tileY}) field->onChanged.Add(slots, &SlotEditor::ApplyTiling);
 
-  const Widget swatch = Plate(rows.Captioned("Colour", "Colour"), "Swatch", Colors::white, 12);
-  slots->swatch = swatch.At(Anchor::right, {}, {188, 34}).Get<Image>();
+  const Widget rim = Plate(rows.Captioned("Colour", "Colour"), "Rim", mutedColor, 12).At(Anchor::right, {}, {188, 34});
+ slots->swatch = Plate(rim, "Swatch", Colors::white, 10).Fill(Insets::All(2)).Get<Image>();
   const auto slider = [&](const char* name) {
     constexpr Vec2 size{188, 34};
     Ref<Slider> made = SliderBar(rows.Captioned(name, name), "Slider", size).At(Anchor::right, {}, size).Get<Slider>();

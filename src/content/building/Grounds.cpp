@@ -137,6 +137,11 @@ Shape Roof(const Rect& area, float eavesHeight) {
               .Painted(Palette::rose, Colors::white)
               .Move({0, 1, 1 - size.y / 2})
               .MirrorZ();
+  const int skylights = static_cast<int>(size.x / 50);
+  Shape skylight = Lathe({{12, 0}, {12, 1.2F}, {10.6F, 1.2F}}, 8).Paint(Palette::mint);
+  skylight += Lathe({{10.6F, 1.2F}, {7, 5}, {0, 6.6F}}, 8).Facet().Gradient(Palette::sky, Colors::white);
+  skylight += Ornaments::Bead(1.2F, {0, 7.4F, 0}).Paint(Palette::gold);
+  roof += skylight.Move({-25.0F * (skylights - 1), rise + 1.2F, 0}).Repeat(skylights, {50, 0, 0});
   const Vec3 corner{area.Width() / 2 - 1, 0, area.Height() / 2 - 1};
   roof += Rod(corner - worldUp * eavesHeight, corner, 0.9F).Paint(Colors::white).Mirror().MirrorZ();
   return roof.Move({area.Center().x, eavesHeight, area.Center().y});

@@ -55,7 +55,9 @@ Shape Crown(float left, float right) {
 std::vector<MaterialPtr> Materials() {
   MaterialPtr outside = Material::Make("OuterWall", "PaintShader");
   outside->SetTexture("_Diffuse", Resources::LoadTexture("Textures/ShopFront"));
-  return {outside, Material::Make("InnerWall", "PaintShader"), SceneryMaterial("Crossection")};
+  MaterialPtr inside = Material::Make("InnerWall", "PaintShader");
+  inside->SetTexture("_Diffuse", Resources::LoadTexture("Textures/WallBlushStripe"));
+  return {outside, inside, SceneryMaterial("Crossection")};
 }
 
 Shape Full(float left, float right) { return Faces(left, right, storey) + Skirting(left, right) + Crown(left, right); }
@@ -79,6 +81,8 @@ Shape Pierced(float left, float right, const Outline& opening) {
   if (!doorway) outline.insert(outline.end(), {{0, lowest.y}, {0, 0}});
 
   Shape wall = Faces(outline) + Skirting(doorway ? edge.back().x : 0, half);
+  wall += Shapes::Quad({half, 0, innerFace}, {half, storey, innerFace}, {half, storey, outerFace}, {half, 0, outerFace})
+ .Paint(trim).Slot(trimSlot);
   wall.Mirror().Move({left + half, 0, 0}).ProjectUv(worldRight / cell, worldUp / storey, {0.5F, 0});
   return wall += Crown(left, right);
 }

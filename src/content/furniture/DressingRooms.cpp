@@ -46,7 +46,7 @@ Shape Pavilion() {
     tent += panel % 2 == 0 ? Accent(cloth) : Main(cloth);
   }
   tent += Striped(Parasol(5.6F, 4.4F, 12)).Move({0, 16, 0}) + Main(Cylinder(4.9F, 0.15F, 14));
-  tent += Metal(Rod({3.7F, 0, -3.4F}, {3.7F, 16, -3.4F}, 0.3F).Mirror() + Rod({0, 20, 0}, {0, 23, 0}, 0.14F, 4));
+  tent += Metal(Rod({3.95F, 0, -3.6F}, {3.95F, 16, -3.6F}, 0.45F).Mirror() + Rod({0, 20, 0}, {0, 23, 0}, 0.14F, 4));
   tent += Accent(Extrude({{0, 21.4F}, {2.8F, 22.2F}, {0, 23}}, 0.15F));
   return tent += InnerMirror();
 }

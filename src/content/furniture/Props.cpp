@@ -65,7 +65,7 @@ Shape Bouquet(float radius, const Color& first, const Color& second, int count) 
 Shape LookingGlass(const Outline& outline) {
   Shape glass = Fill(outline).Gradient(Color::Hex(0xA6DCFF), Color::Hex(0xEAFDFF));
   const Bounds bounds = glass.GetBounds();
-  const float reach = bounds.Size().x * 0.3F;
+  const float reach = std::min(bounds.Size().x * 0.3F, bounds.Size().y * 0.17F);
   const auto glint = [&](float y, float length, float thickness) {
     return Fill({{-length, y - length},
                  {length, y + length},

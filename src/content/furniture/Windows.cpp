@@ -25,9 +25,9 @@ Shape Sill(float halfWidth) { return Main(Block({-halfWidth, sillY - 0.6F, -1.7F
 /// Tied back on the inside of the wall.
 Shape Curtains(float halfWidth, float top) {
   constexpr float width = 3.2F;
-  Shape curtains = Accent(Drape({width, top - 5}, 3, 0.62F).Move({width / 2 - halfWidth, 5, 1.7F}).Mirror());
-  return curtains += Metal(Rod({-halfWidth, top, 1.7F}, {halfWidth, top, 1.7F}, 0.2F) +
-                           Bead(0.45F, {halfWidth, top, 1.7F}).Mirror());
+  Shape curtains = Accent(Drape({width, top - 5}, 3, 0.62F).Move({width / 2 - halfWidth, 5, 2.25F}).Mirror());
+  return curtains += Metal(Rod({-halfWidth, top, 2.25F}, {halfWidth, top, 2.25F}, 0.2F) +
+                           Bead(0.45F, {halfWidth, top, 2.25F}).Mirror());
 }
 
 Shape FlowerBox(float halfWidth) {

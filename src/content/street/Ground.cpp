@@ -41,7 +41,7 @@ Shape Pavement(const Rect& block, float width) {
 /// A road along x that crosses two others, whose middles lie `junction` to each side of its own.
 Shape Markings(float junction) {
   constexpr float dash = 9;
-  constexpr float paintedReach = 420;
+  constexpr float paintedReach = 330;
   constexpr float clear = TownPlan::roadWidth / 2 + 30;
   Shape marks;
   for (float x = dash / 2; x < paintedReach; x += 2 * dash) {
@@ -80,11 +80,11 @@ Shape RoadDetails(const TownPlan& plan) {
   details += Manhole().Move({plan.lot.min.x + 60, 0, block.min.y - 9});
 
   constexpr Color bayPaint = Color::Hex(0xFBE0A0);
+  const Outline bay = Outlines::RoundedRectangle({14.5F, 38}, 2.5F);
   const float x = block.min.x - TownPlan::roadWidth / 4;
   for (const float z : {plan.lot.max.y - 20, plan.lot.max.y - 62}) {
     details += Patch(Ornaments::Frock(9)).Move({x, 0, z}).Paint(bayPaint);
-    details += Ornaments::Frame(Outlines::RoundedRectangle({14.5F, 38}, 2.5F), 0.6F, 0.02F)
-                   .Turn(Vec3{90, 0, 0})
+    details += Loft({Outlines::Level(bay), Outlines::Level(Outlines::Inset(bay, 0.6F))})
                    .Move({x + 0.6F, 0, z})
                    .Paint(bayPaint);
   }

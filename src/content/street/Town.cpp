@@ -18,7 +18,7 @@ namespace sorvane {
 namespace {
 
 /// How far along its roads the town is built up.
-constexpr float builtReach = 340;
+constexpr float builtReach = 300;
 
 /// A stretch of kerb. Its own x runs along it, and its z away from the road.
 struct Frontage {
@@ -123,7 +123,7 @@ class TownBuilder {
 
   /// A row of houses behind trees and lamps. Where two rows meet, only one of them `takesCorners`.
   void BuildFrontage(const Frontage& side, bool takesCorners) {
-    constexpr float detailedReach = 125;
+    constexpr float detailedReach = 135;
     const float margin = TownPlan::pavement + (takesCorners ? 0 : Neighbours::depth + 6);
     const int count = static_cast<int>((side.length - 2 * margin) / (Neighbours::width + 1));
     const float spacing = (side.length - 2 * margin) / count;
@@ -134,12 +134,11 @@ class TownBuilder {
       const bool near = away < detailedReach;
 
       const Ref<Node> house = PlaceHouse((near ? houses : distantHouses)[housesBuilt++ % houses.size()], side, along);
-      if (near && index % 3 == 1) AddMesh(house, "Bunting", bunting, {material});
-      if (index % 2 == 0 && away < builtReach * 0.4F) {
-        const Ref<Node> tree =
-            Place(dice.Pick(near ? trees : distantTrees), side.At(along + spacing / 2, 6), dice.Float(0, 360));
-        if (!near) tree->SetLocalScale(Vec3{0.7F});
-      } else if (near) {
+      if (!near) continue;
+ if (index % 3 == 1) AddMesh(house, "Bunting", bunting, {material});
+ if (index % 2 == 0) {
+        Place(dice.Pick(trees), side.At(along + spacing / 2, 6), dice.Float(0, 360));
+      } else {
         Place(lamp, side, along + spacing / 2, 4);
       }
     }

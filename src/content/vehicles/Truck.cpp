@@ -44,13 +44,16 @@ Shape LoadSpace() {
   load += Block({-half - 0.7F, loadTop - 0.8F, tail - 0.5F}, {half + 0.7F, loadTop + 1.6F, 4.8F}, 1.1F, 2)
               .Paint(Palette::rose);
   load += Block({-half - 0.5F, 3.2F, tail - 0.2F}, {half + 0.5F, loadFloor + 0.6F, 4.2F}, 0.5F).Paint(cabColor);
+  Shape roof = Patch(Outlines::RoundedRectangle({2 * half - 3, -tail + 1}, 2), 0).Paint(Palette::cream);
+  roof += Emblem().Turn(Vec3{90, 90, 0}).Scale({1, 1, 0.95F}).Move({0, 0.06F, 0});
+  load += roof.Move({0, loadTop + 1.66F, (tail + 4) / 2});
   Shape side = Emblem().Move({0, 13, 0});
   side += Ornaments::Awning({22, 0.4F, 0.2F}, 11).Painted(Palette::rose, Palette::blush).Move({0, loadTop - 0.5F, 0});
   return load += side.Turn(Vec3{0, -90, 0}).Move({half + 0.36F, 0, (tail + 4) / 2}).Mirror();
 }
 
 Shape Cab() {
-  Shape cab = Hull({{14.6F, 2.6F}, {19.6F, 2.6F}, {20, 7}, {18.6F, 9.8F}, {14.6F, 10.6F}}, 2 * half, 1);
+  Shape cab = Hull({{13.6F, 2.6F}, {19.6F, 2.6F}, {20, 7}, {18.6F, 9.8F}, {13.6F, 10.6F}}, 2 * half, 1);
   cab += Block({-half, 2.4F, 4}, {half, 3.3F, 15}) + Block({-half, 3, 4}, {half, 17, 6});
   cab += Block({-half, 3, 6}, {-half + 0.6F, 10, 15});
   cab += Rod({half - 0.7F, 10, 15.2F}, {half - 0.7F, 17.2F, 13.6F}, 0.55F, 5).Mirror();
@@ -58,7 +61,7 @@ Shape Cab() {
   cab += Block({-half - 0.2F, 16.8F, 4}, {half + 0.2F, 18.6F, 15}, 0.9F).Paint(Palette::cream);
   cab += Block({-half + 1, 3, 6}, {half - 1, 5.6F, 10.4F}, 0.5F).Paint(Palette::plum);
   cab += Block({-2.4F, 4.4F, 19.6F}, {2.4F, 7.2F, 20.15F}, 0.25F).Paint(chrome);
-  return cab += End(19.8F, 2 * half, 6.6F, Color::Hex(0xFFF6C8));
+  return cab += End(20.3F, 2 * half, 6.6F, Color::Hex(0xFFF6C8));
 }
 
 Shape Coach() {
