@@ -75,7 +75,7 @@ void ShootFurniture(Studio& studio) {
   const float depth = Arrange(exhibits, width) * rowSpacing;
 
   BuildDaylight(root, {{-width / 2, 0, -depth}, {width / 2, 25, rowSpacing}})->hazeEnd = 1e6F;
-  AddMesh(root, "Floor", Shapes::Patch(Outlines::Circle(2000, 4)).Paint(Color::Hex(0xD9EBEA)), SceneryMaterial());
+  AddMesh(root, "Floor", Shapes::Patch(Outlines::Circle(2000, 4)).Paint(Color::Hex(0xDDF0E6)), SceneryMaterial());
 
   const float height = depth * std::sin(Radians(pitch)) + 8;
   const Ref<Node> holder = AddMarker(root, "Holder", {0, 9, (rowSpacing - depth) / 2});
@@ -83,7 +83,8 @@ void ShootFurniture(Studio& studio) {
   const Ref<Camera> camera = holder->AddChild("Camera", -worldForward * 500.0F)->Add<Camera>();
   camera->orthographic = true;
   camera->orthographicSize = height / 2;
-  Studio::Save(*studio.Shoot(sheetWidth, static_cast<int>(sheetWidth * height / (width + gap))), studio.arguments.at(0));
+  Studio::Save(*studio.Shoot(sheetWidth, static_cast<int>(sheetWidth * height / (width + gap))),
+               studio.arguments.at(0));
 }
 
 const StudioJob furniture("furniture", "FILE [CATEGORY...]: a sheet of the catalogue's elements", ShootFurniture);

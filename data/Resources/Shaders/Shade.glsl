@@ -1,4 +1,4 @@
-// Soft shade laid on the ground, as dark as its vertices are opaque.
+// Soft shade laid on the ground, as dark as its vertices are opaque. Below queue 0 it is not sorted by depth.
 #pragma blend alpha
 #pragma queue -10
 

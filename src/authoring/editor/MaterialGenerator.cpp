@@ -32,12 +32,12 @@ TexturePtr TextureNamed(const std::string& name) {
 }
 
 /// A bare rail is hard to know in a list, so a rack is shown with the catalogue's dresses on it.
-void HangSamples(const Ref<Node>& rack) {
+void HangSamples(const ElementObject& rack) {
   const std::vector<ClothesOrderPtr> dresses = GlobalVariables::dicOfClothOredersByCategories.Get("Dresses");
-  const Ref<Node> clothes = rack->Find("Clothes");
+  const Ref<Node> clothes = rack.refToModel->Find("Clothes");
   if (!clothes || dresses.empty()) return;
   for (const Ref<Node>& hanger : clothes->Children()) {
-    const auto sample = static_cast<std::size_t>(hanger->SiblingIndex() + clothes->ChildCount() * rack->name.size());
+    const auto sample = static_cast<std::size_t>(hanger->SiblingIndex() + 2 * (rack.XML_ID - 1));
     hanger->SetActive(true);
     RackManager::DressHanger(hanger, *dresses[sample % dresses.size()]);
   }
@@ -72,7 +72,7 @@ void MaterialGenerator::SetHouseElement(const ElementPtr& tmpEl) {
   currentElementForEdit->InstantiateMaterials();
   currentElementForEdit->SetMaterial();
   if (const Ref<Node> bar = model->Find("ProgBar")) bar->SetActive(false);
-  if (tmpEl->rackForDresses) HangSamples(model);
+  if (tmpEl->rackForDresses) HangSamples(*tmpEl);
 
   const Ref<Node> visible = model->Find("Model");
   if (refreshCameraPosition) Frame(FindCenterOfModel(visible ? visible : model));
@@ -157,7 +157,7 @@ void MaterialGenerator::ShowPick(const Numbers& numbers) {
   exp->SetValue(std::to_string(numbers.exp));
   unlockAfterLvl->SetValue(std::to_string(numbers.unlockAfterLvl));
   secForCreation->SetValue(std::to_string(numbers.secForCreation));
-  Tell("Drag to turn it. Changes reach the catalogue when you save.");
+  Tell("Drag to turn it, and use the wheel to zoom.");
   ReadFields();
   ShowTitle();
 }

@@ -112,8 +112,6 @@ class MaterialGenerator final : public CatalogueEditor {
     int secForCreation = 0;
   };
 
-  enum class DragAxis { None, Horizontal, Vertical };
-
   bool HasPick() const { return currentElementForEdit || currentHouseMaterialForEdit; }
   std::string PickedCategory() const;
   int PickedId() const;
@@ -151,7 +149,8 @@ class MaterialGenerator final : public CatalogueEditor {
   std::string oldCategory;
   std::string oldModelName;
   Vec2 lastMousePosition;
-  DragAxis dragAxis = DragAxis::None;
+  bool moveHorisontal = false;
+  bool moveVertical = false;
   std::map<int, ShaderPtr> listOfOldShaders;
   RoutineHandle remaking;
   bool failed = false;

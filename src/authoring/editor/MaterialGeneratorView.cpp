@@ -48,7 +48,7 @@ void MaterialGenerator::OnFrame() {
   } else if (Input::GetMouseButton(middleButton)) {
     mainCameraHolder->SetPosition(mainCameraHolder->Position() - Vec3{moved * unitsPerPixel, 0});
   } else {
-    dragAxis = DragAxis::None;
+    moveHorisontal = moveVertical = false;
   }
   lastMousePosition = pointer;
 }
@@ -62,11 +62,11 @@ void MaterialGenerator::ZoomByWheel() const {
 
 /// The first axis that the pointer clearly moves along keeps the drag.
 void MaterialGenerator::Drag(const Vec2& moved) {
-  if (dragAxis == DragAxis::None && std::abs(moved.x) > lockPixels) dragAxis = DragAxis::Horizontal;
-  if (dragAxis == DragAxis::None && std::abs(moved.y) > lockPixels) dragAxis = DragAxis::Vertical;
+  if (!moveVertical && std::abs(moved.x) > lockPixels) moveHorisontal = true;
+  if (!moveHorisontal && std::abs(moved.y) > lockPixels) moveVertical = true;
 
-  if (dragAxis == DragAxis::Vertical) mainCameraHolder->Rotate({-moved.y, 0, 0});
-  if (dragAxis != DragAxis::Horizontal) return;
+  if (moveVertical) mainCameraHolder->Rotate({-moved.y, 0, 0});
+  if (!moveHorisontal) return;
   if (currentElementForEdit) refToModel->Rotate({0, -moved.x, 0});
   if (currentHouseMaterialForEdit) {
     refToMaterialModelWall->Rotate({0, -moved.x, 0});

@@ -48,7 +48,7 @@ Ref<Node> BuildBackdrop(const Ref<Node>& root) {
   BuildGround(backdrop, town);
   BuildTown(backdrop, town);
   Shape square = Patch(Outlines::RoundedRectangle(town.lot.Size(), 0), -0.1F).Paint(Palette::blush);
-  square += Patch(Outlines::Scalloped(squareHalf - 4, 2, 24), -0.04F).Paint(Lightened(Palette::mint, 0.45F));
+  square += Patch(Outlines::Scalloped(squareHalf - 4, 2, 24), -0.04F).Paint(Color::Hex(0xEADDE6));
   AddMesh(backdrop, "Square", square, SceneryMaterial())->Get<Renderer>()->castsShadows = false;
   backdrop->SetLayerOfSubtree(Layers::buildings);
 
@@ -150,7 +150,7 @@ void BuildThumbnailScene(SceneBuilder& /*builder*/) {
   const Ref<ThumbGenerator> generator = Node::Create("ScriptsHolder")->Add<ThumbGenerator>();
   generator->refToModel = AddMarker(root, "ModelHolder", {}, -28);
   generator->mainCamera = AddCamera(Node::Create("CameraHolder"), Palette::sky);
-  generator->mainCamera->fieldOfView = 23;
+  generator->mainCamera->fieldOfView = 16;
   generator->mainCamera->target = std::make_shared<RenderTexture>(batchPictureSize, batchPictureSize);
 }
 

@@ -85,6 +85,8 @@ ElementModel ElementModel::AgainstWall(const Ref<Node>& category, std::string na
 Ref<Node> ElementModel::AddBody(Shape shape, int layer) {
   shape.Darken(0, 5, 0.1F).DarkenUndersides(0.15F);
   shape.mesh.subMeshes.resize(Finishes::Materials().size());
+  // A camera that pictures the element aims at the model's first child.
+  model->AddChild("Focus", shape.GetBounds().Center())->SetSiblingIndex(0);
   Ref<Node> body = AddMesh(model, "Body", shape.ToMesh(root->name), Finishes::Materials());
   body->SetLayer(layer);
   body->Add<BoxCollider>(shape.GetBounds());

@@ -18,7 +18,7 @@ using namespace Shapes;
 
 constexpr float stageY = 2.2F;
 constexpr float stageDepth = 8.6F;
-constexpr float mannequinScale = 0.9F;
+constexpr float mannequinScale = 0.8F;
 
 Shape Stage(float half) {
   const auto step = [&](float inset, float height) {

@@ -78,7 +78,7 @@ Shape Flowers(const Vec2& size, int count, int seed) {
     const Vec2 at = (share - 0.5F) * (size - radius * 1.6F);
     flowers += Ornaments::Blossom(radius, dice.Pick(petals))
                    .Turn(Vec3{dice.Float(0, 25), dice.Float(0, 360), 0})
-                   .Move({at.x, height + dice.Float(0.2F, 0.7F) * radius, at.y});
+                   .Move({at.x, height + dice.Float(0.1F, 0.45F) * radius, at.y});
   }
   return flowers;
 }

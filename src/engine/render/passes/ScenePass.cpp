@@ -50,7 +50,10 @@ struct Layered {
 class View {
  public:
   explicit View(const Camera& camera)
-      : camera(camera), frustum(camera.Projection() * camera.View()), eye(camera.node->Position()), ahead(camera.node->Forward()) {
+      : camera(camera),
+        frustum(camera.Projection() * camera.View()),
+        eye(camera.node->Position()),
+        ahead(camera.node->Forward()) {
     for (const Renderer* renderer : ActiveSet<Renderer>::All()) Add(*renderer);
     for (const Billboards* billboards : ActiveSet<Billboards>::All()) Add(*billboards);
     for (const Canvas* canvas : ActiveSet<Canvas>::All()) Add(*canvas);
@@ -75,7 +78,9 @@ class View {
       item.depth += length(bounds.Size()) / 2;  // The ground comes last, when most of it is covered.
       opaque.push_back(item);
     } else {
-      layered.push_back({shader.queue, item.depth, item});
+      // What lies flat under everything else needs no order; sorted by their size, equal meshes make one batch.
+      const bool underlay = shader.queue < 0;
+      layered.push_back({shader.queue, underlay ? length(item.mesh->GetBounds().Size()) : item.depth, item});
     }
   }
 
@@ -118,7 +123,8 @@ class View {
 
 const Sun* SunFor(const Camera& camera) {
   const auto& suns = ActiveSet<Sun>::All();
-  const auto seen = std::ranges::find_if(suns, [&](const Sun* sun) { return camera.layers & MaskOf(sun->node->Layer()); });
+  const auto seen =
+      std::ranges::find_if(suns, [&](const Sun* sun) { return camera.layers & MaskOf(sun->node->Layer()); });
   if (seen != suns.end()) return *seen;
   return suns.empty() ? nullptr : suns.front();
 }
