@@ -57,8 +57,18 @@ int Stock(const ClothesOrder& dress) {
   return (rack ? rack->refToRackManager->countOfClothes : 0) + OrdersOf(dress) * dress.numberOfClothes;
 }
 
+/// A task asks for a dress that she has neither a rack nor a slot for.
+bool QuestNeedsRoom() {
+  return std::ranges::any_of(Dresses(), [](const ClothesOrderPtr& dress) {
+    const bool asked = SC::questManager->HasFinishSubQuest(dress->category, dress->XML_ID, QuestType::Order) ||
+                       SC::questManager->HasFinishSubQuest(dress->category, dress->XML_ID, QuestType::Sell);
+    return asked && Stock(*dress) == 0 && Coins() >= dress->buyPrice;
+  });
+}
+
 /// Of what she could order, the one she has least of among her newest, one for each rack.
 ClothesOrderPtr DressToOrder() {
+  if (QuestNeedsRoom()) return nullptr;
   ClothesOrderPtr scarcest;
   std::size_t considered = 0;
   for (auto dress = Dresses().rbegin(); dress != Dresses().rend() && considered < Racks().size(); ++dress) {
@@ -77,7 +87,8 @@ ElementPtr NewestAffordable(const std::string& category) {
 }
 
 int CountOf(const std::string& category) {
-  return static_cast<int>(std::ranges::count(house->ReturnCurrentFloor()->listOfElements, category, &ElementObject::category));
+  return static_cast<int>(
+      std::ranges::count(house->ReturnCurrentFloor()->listOfElements, category, &ElementObject::category));
 }
 
 bool Taken(const Vec3& cell) {
@@ -96,7 +107,8 @@ std::vector<Vec3> PlacesFor(const ElementObject& element) {
     const Vec3 cell = Flattened(tile->refToModel->Position());
     const int column = RoundToInt(cell.x / 10);
     const int row = RoundToInt(cell.z / 10);
-    const bool suits = used ? (row == 3 || row == 5 || row == 7) && column % 3 != 2 && column > 1 : row == 1 || row == 9;
+    const bool suits =
+        used ? (row == 3 || row == 5 || row == 7) && column % 3 != 2 && column > 1 : row == 1 || row == 9;
     if (element.floorElement || (suits && (!element.isHouseElement || !Taken(cell)))) places.push_back(cell);
   }
   return places;
@@ -129,8 +141,8 @@ void Bot::Act(Driver& driver) {
   const Hands hands(driver);
   try {
     hands.ReturnToShop();
-    const bool busy = CollectQuest(hands) || HangOrder(hands) || FollowQuest(hands) || Restock(hands) ||
-                      Design(hands) || Grow(hands);
+    const bool busy =
+        CollectQuest(hands) || HangOrder(hands) || FollowQuest(hands) || Restock(hands) || Design(hands) || Grow(hands);
     hands.Wait(busy ? 1 : 5);
   } catch (const DriveFailure& failure) {
     ++mishaps[failure.what()];
@@ -139,7 +151,8 @@ void Bot::Act(Driver& driver) {
 }
 
 bool Bot::CollectQuest(const Hands& hands) {
-  const QuestPtr quest = FirstWhere(SC::questManager->listOfActiveQuests, [](const QuestPtr& one) { return one->finished; });
+  const QuestPtr quest =
+      FirstWhere(SC::questManager->listOfActiveQuests, [](const QuestPtr& one) { return one->finished; });
   if (!quest) return false;
   OpenQuest(hands, quest);
   hands.Tap("CollectBtn");
@@ -175,7 +188,9 @@ bool Bot::Restock(const Hands& hands) {
 }
 
 bool Bot::Design(const Hands& hands) {
-  const ClothesOrderPtr dress = LastWhere(Dresses(), [](const ClothesOrderPtr& one) { return one->level <= PlayerLevel() && !one->learned && !one->learning; });
+  const ClothesOrderPtr dress = LastWhere(Dresses(), [](const ClothesOrderPtr& one) {
+    return one->level <= PlayerLevel() && !one->learned && !one->learning;
+  });
   const bool outdated = dress && dress->level < PlayerLevel() - 2;
   if (!dress || outdated || !Affords(dress->learningPrice)) return false;
   hands.Tap("TryClothesBtn");
@@ -216,7 +231,8 @@ bool Bot::CanDo(const SubQuest& task) const {
   if (task.typeOfQuest == QuestType::Learn) return !dress.learning && Affords(dress.learningPrice);
   if (task.typeOfQuest == QuestType::Order) return HasRoomFor(dress);
   if (task.typeOfQuest == QuestType::Try) return true;
-  return !SC::humanManager->settingOrder && OrdersOf(dress) == 0 && Stock(dress) < task.countToBuyOrderLearn && HasRoomFor(dress);
+  return !SC::humanManager->settingOrder && OrdersOf(dress) == 0 && Stock(dress) < task.countToBuyOrderLearn &&
+         HasRoomFor(dress);
 }
 
 bool Bot::Do(const Hands& hands, const QuestPtr& quest, const SubQuest& task) {
@@ -245,15 +261,15 @@ bool Bot::Grow(const Hands& hands) {
                                                            {"DressingRooms", 1 + level / 10},
                                                            {"StorageShelves", 1 + level / 4}}};
   for (const auto& [category, count] : wanted) {
-    const ElementPtr kind = CountOf(category) < count && noRoomAt[category] < level ? NewestAffordable(category) : nullptr;
+    const ElementPtr kind =
+        CountOf(category) < count && noRoomAt[category] < level ? NewestAffordable(category) : nullptr;
     if (!kind) continue;
     Buy(hands, kind);
     return true;
   }
 
-  const RoomPtr room = FirstWhere(house->ReturnCurrentFloor()->listOfRooms, [](const RoomPtr& one) {
-    return one != house->mainRoom && !one->unlocked;
-  });
+  const RoomPtr room = FirstWhere(house->ReturnCurrentFloor()->listOfRooms,
+                                  [](const RoomPtr& one) { return one != house->mainRoom && !one->unlocked; });
   if (!room || room->unlockAfterLvl > level || !Affords(room->price)) return false;
   hands.TapSign(room->infoPanel_1);
   hands.Agree();
@@ -264,7 +280,8 @@ bool Bot::Grow(const Hands& hands) {
 void Bot::Buy(const Hands& hands, const ElementPtr& kind) {
   hands.Tap("InsertElementBtn");
   hands.Tap("CategoryScroll/Inside/" + kind->category);
-  hands.TapItem(SC::menuManager->elementScroll, [&](const ScrollItem& item) { return item.currentHouseElement == kind; });
+  hands.TapItem(SC::menuManager->elementScroll,
+                [&](const ScrollItem& item) { return item.currentHouseElement == kind; });
   hands.Wait(1);
   Place(hands);
 }

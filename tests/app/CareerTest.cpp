@@ -3,6 +3,7 @@
 #include "app/Bot.h"
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
+#include "core/SaveManager.h"
 #include "engine/scene/Time.h"
 #include "simulation/economy/ExperienceManager.h"
 #include "simulation/economy/GemsManager.h"
@@ -13,7 +14,7 @@
 #include "simulation/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
 #include "support/Newcomer.h"
-#include "world/elements/ElementObject.h"
+#include "world/building/House.h"
 
 namespace sorvane {
 namespace {
@@ -26,7 +27,7 @@ constexpr int firstVisit = hour;
 constexpr int laterVisit = 15 * minute;
 constexpr int betweenVisits = 12 * hour;
 
-/// No level may take longer, in play time.
+/// No level and no quest may take longer, in play time.
 constexpr double longestLevel = 90 * minute;
 
 class CareerTest : public GameTest {
@@ -50,20 +51,31 @@ class CareerTest : public GameTest {
 
       ASSERT_FALSE(Ruined()) << "at level " << Level();
       ASSERT_THAT(SC::questManager->listOfActiveQuests, testing::Not(testing::IsEmpty()));
+      if (bot.questsCollected != std::exchange(questsSeen, bot.questsCollected)) lastQuestAt = played;
+      ASSERT_LT(played - lastQuestAt, longestLevel) << SaveManager::QuestsDocument().ToDocument() << Mishaps();
       ASSERT_LT(played - reachedAt.back(), longestLevel) << "at level " << Level();
     }
   }
 
   void NoteLevel() {
     reachedAt.push_back(played);
-    fmt::print("level {:2} after {:5.1f} minutes, on day {:2}: {} coins, {} gems, {} racks, {} quests done\n",
+    fmt::print("level {:2} after {:5.1f} minutes, on day {:2}: {} coins, {} gems, {} rooms, {} racks, {} quests done\n",
                reachedAt.size(), played / minute, 1 + visits / 2, MoneyManager::Instance()->Money(),
-               GemsManager::Instance()->Gems(), SC::storageManager->listOfRacks.size(), bot.questsCollected);
+               GemsManager::Instance()->Gems(), 1 + GlobalVariables::house->ReturnCurrentFloor()->currentUpgradeOfRoom,
+               SC::storageManager->listOfRacks.size(), bot.questsCollected);
     std::fflush(stdout);
+  }
+
+  std::string Mishaps() const {
+    std::string lines;
+    for (const auto& [what, count] : bot.mishaps) lines += fmt::format("{} times: {}\n", count, what);
+    return lines;
   }
 
   Bot bot;
   double played = 0;
+  double lastQuestAt = 0;
+  int questsSeen = 0;
   int visits = 0;
   std::vector<double> reachedAt{0};
 };
@@ -71,7 +83,8 @@ class CareerTest : public GameTest {
 TEST_F(CareerTest, APlainPlayerRisesThroughTheLevelsWithoutGettingStuck) {
   const int goal = LongRun() ? 30 : 3;
   Start();
-  ASSERT_TRUE(Newcomer::PlayUntil(*driver, [] { return SC::tutorialManager->IsFinished(); }, 5 * minute));
+  ASSERT_TRUE(Newcomer::PlayUntil(
+      *driver, [] { return SC::tutorialManager->IsFinished(); }, 5 * minute));
   played = Time::Elapsed();
   ASSERT_NO_FATAL_FAILURE(Visit(firstVisit, goal));
   EXPECT_GE(Level(), std::min(goal, 5));
@@ -82,7 +95,7 @@ TEST_F(CareerTest, APlainPlayerRisesThroughTheLevelsWithoutGettingStuck) {
     Wait(5);
     ASSERT_NO_FATAL_FAILURE(Visit(laterVisit, goal));
   }
-  for (const auto& [what, count] : bot.mishaps) fmt::print("{} times: {}\n", count, what);
+  fmt::print("{} quests skipped\n{}", bot.questsSkipped, Mishaps());
 }
 
 }  // namespace

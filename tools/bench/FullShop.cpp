@@ -2,11 +2,10 @@
 
 #include "bench/Benchmark.h"
 #include "core/SC.h"
+#include "engine/platform/Xml.h"
 #include "engine/render/RenderStats.h"
 #include "interface/camera/CameraManager.h"
 #include "simulation/customers/CustomersManager.h"
-#include "world/building/Floor.h"
-#include "world/building/House.h"
 
 namespace sorvane {
 namespace {
@@ -29,13 +28,47 @@ std::vector<double> LogicTimes(Driver& driver) {
   return driver.Stats().logicMs;
 }
 
+/// The building has no room for them side by side, so the copies of each floor element share its place.
+void MultiplyFurniture(const Path& file, int times) {
+  constexpr int idsPerCopy = 1000;
+  XmlElement shop = XmlElement::Parse(Files::Read(file).value());
+  XmlElement& storey = shop.children.back();
+  std::vector<XmlElement>& elements = std::ranges::find(storey.children, "HouseElements", &XmlElement::name)->children;
+  const std::size_t originals = elements.size();
+  const std::size_t onWalls = storey.Child("WallElements").children.size();
+
+  for (std::size_t index = originals; index + onWalls < (originals + onWalls) * times; ++index) {
+    XmlElement copy = elements[index % originals];
+    copy.Set("id", copy.Int("id") + idsPerCopy * static_cast<int>(index / originals));
+    std::erase_if(copy.children, [](const XmlElement& child) { return child.name == "IdsOfUpperElements"; });
+    elements.push_back(std::move(copy));
+  }
+  if (!Files::Write(file, shop.ToDocument())) throw std::runtime_error("the larger shop could not be written");
+}
+
+double MedianLogic(const Bench& bench, int times) {
+  bench.UseHome("full-shop");
+  MultiplyFurniture(bench.options.home / "SAVED_DESIGNS/House_01.xml", times);
+  Driver driver(bench.options);
+  driver.FinishLoading();
+  SC::customersManger->maxCustomersInSorvane *= times;
+  return Percentile(LogicTimes(driver), 0.5);
+}
+
+const Benchmark scaling("four-shops", [](Bench& bench) {
+  const double single = MedianLogic(bench, 1);
+  std::filesystem::remove_all(bench.options.home);
+  Bench::Report("cost of four times the elements and customers", MedianLogic(bench, 4) / single, "times", 5);
+});
+
 const Benchmark fullShop("full-shop", [](Bench& bench) {
   bench.UseHome("full-shop");
   Driver driver(bench.options);
   driver.FinishLoading();
 
   const std::vector<double> logic = LogicTimes(driver);
-  Bench::Report("customers in the full shop", static_cast<double>(SC::customersManger->createdCustomers.size()), "", 20);
+  Bench::Report("customers in the full shop", static_cast<double>(SC::customersManger->createdCustomers.size()), "",
+                20);
   Bench::Report("logic of a frame, median", Percentile(logic, 0.5), "ms", 0.5);
   Bench::Report("logic of a frame, 99th percentile", Percentile(logic, 0.99), "ms", 2);
 
