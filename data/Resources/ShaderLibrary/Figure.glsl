@@ -3,6 +3,13 @@
 // A vertex colour shades what lies under it; one without alpha takes its place.
 vec3 Dyed(Fragment f, vec3 dye) { return f.color.rgb * mix(vec3(1.0), dye, f.color.a); }
 
+// In a fold the light has met the cloth more than once, so its colour grows richer instead of grey.
+vec3 InFold(Fragment f, vec3 dye, float openness) {
+  vec3 albedo = Dyed(f, dye);
+  vec3 hue = (albedo + 0.01) / (max(albedo.r, max(albedo.g, albedo.b)) + 0.01);
+  return albedo * mix(openness, 1.0, 0.2) * mix(hue, vec3(1.0), mix(1.0, openness * f.color.g, 0.8 * f.color.a));
+}
+
 // Only what stands well before a figure shades it: the shadow map is too coarse for more, and in the shop, whose camera
 // is far away, a customer stands inside the double that casts her shadow.
 float FigureSunlit(Fragment f) {

@@ -24,7 +24,7 @@ vec4 Shade(Fragment f) {
   vec3 normal = Bumped(f, vec3(weave.xy * f.color.a, weave.z));
 
   float open = mix(1.0, texture(_OcclusionMap, f.uv2).r, _OcclusionStrength) * (gl_FrontFacing ? 1.0 : 0.6);
-  vec3 albedo = Dyed(f, (SampleColor(_MainTex, Tiled(f.uv, _MainTex_Tiling)) * _Color).rgb) * open;
+  vec3 albedo = InFold(f, (SampleColor(_MainTex, Tiled(f.uv, _MainTex_Tiling)) * _Color).rgb, open);
   float sunlit = FigureSunlit(f);
 
   // Glossy cloth is darker between its highlights, which take on its colour.

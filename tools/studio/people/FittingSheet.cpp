@@ -63,5 +63,25 @@ const StudioJob fitting("fitting", "FILE FABRIC GLOSS ORDER...: the designer's f
   Studio::Save(*ContactSheet(pictures, 4), studio.arguments.at(0));
 });
 
+const StudioJob cards("cards", "FILE: the models on the designer's cards", [](Studio& studio) {
+  const Ref<Node> scene = Node::Create("3dScene");
+  scene->SetActive(false);
+  const Ref<Node> model = Kestrova::BuildFittingRoom(scene).model;
+  const Catwalk catwalk;
+  std::vector<TexturePtr> pictures;
+  for (const char* holder : {"ThumbDress", "ThumbDecorations"}) {
+    for (const Ref<Renderer>& thumb : model->Find(holder)->GetAllInSubtree<Renderer>()) {
+      const std::string& name = thumb->node->name;
+      const MaterialPtr material = Material::Make(name, thumb->mesh->colors.front() == Colors::white ? "Rhinestone" : "Cloth");
+      material->SetTexture("_MainTex", Resources::LoadTexture("Textures/AmbientOcclusion/" + name));
+      material->SetTexture("_BumpMap", Resources::LoadTexture("Textures/NormalMaps/" + name));
+      catwalk.Floor()->AddChild(name)->Add<MeshRenderer>(thumb->mesh, material);
+      pictures.push_back(catwalk.Shoot({{}, 1.25F, 180}, 180, 180));
+      catwalk.Clear();
+    }
+  }
+  Studio::Save(*ContactSheet(pictures, 8), studio.arguments.at(0));
+});
+
 }  // namespace
 }  // namespace sorvane

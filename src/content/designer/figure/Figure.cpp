@@ -175,7 +175,7 @@ FittingRoom BuildFittingRoom(const Ref<Node>& scene) {
   const Ref<Node> dress = InBodyUnits(turntable, "Dress");
   AddWoman(skeleton);
   AddDressParts(skeleton, dress, Hidden(model, "ThumbDress"));
-  skeleton.AddPart("Slip", Slip::Shape().ToMesh("Slip"), {Cloth("Slip", Color::Hex(0xFFE9E2))})->Add<Slip>()->tops =
+  skeleton.AddPart("Slip", Slip::Shape().ToMesh("Slip"), {Cloth("Slip", Color::Hex(0xD9C6F2))})->Add<Slip>()->tops =
       dress->Find("DressTops")->GetAllInSubtree<Renderer>();
   Glance(skeleton);
   AddAccessories(model);
