@@ -74,8 +74,8 @@ void BuildLevelUpPanel(const Stage& stage) {
   root->Add<CanvasGroup>();
   root->Add<AnimationEvents>();
   stage.menus->levelUpMenu = root->Add<Menu>();
-  Group(root, "Shade")->Add<Image>(nullptr, shadeColor);
-  Rays(root, Palette::gold).Around(Anchor::center, {0, -30}, Vec2{1100});
+  Group(root, "Shade")->Add<Image>(nullptr, Color::Hex(0x3A1245, 0.8F));
+  Rays(root, Color::Hex(0xFFD98A)).Around(Anchor::center, {0, -30}, Vec2{1100});
 
   stage.canvas->GetInSubtree<ExperienceUISetter>()->level1 = BuildBadge(root);
   stage.menus->levelUpScroll = BuildUnlocks(stage, root);

@@ -48,6 +48,6 @@ void BuildGemPanel(const Stage& stage);
 void BuildPopUps(const Stage& stage);
 void BuildAlertStrip(const Stage& stage);
 void BuildLevelUpPanel(const Stage& stage);
-void BuildRewardParticles();
+void BuildRewardParticles(const Stage& stage);
 
 }  // namespace sorvane::Panels

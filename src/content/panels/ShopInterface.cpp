@@ -19,7 +19,6 @@ void BuildFrameCounter(const Panels::Stage& stage) {
 void BuildShopInterface(const Ref<Node>& scriptsHolder) {
   using namespace Panels;
   BuildServices();
-  BuildRewardParticles();
 
   const Ref<Node> canvas = Canvas::Create("Canvas", Canvas::Mode::Overlay)->node;
   canvas->Add<ClickedOnGuiElement>();
@@ -43,6 +42,7 @@ void BuildShopInterface(const Ref<Node>& scriptsHolder) {
   BuildLevelUpPanel(stage);
   BuildAlertStrip(stage);
   BuildFrameCounter(stage);
+  BuildRewardParticles(stage);
 }
 
 void BuildBuildingLists(const Ref<Node>& canvas, const Ref<Node>& scriptsHolder) {
