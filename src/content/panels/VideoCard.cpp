@@ -23,6 +23,7 @@ Ref<Node> ShowVideoCard(float seconds) {
   canvas->order = overEverything;
 
   const DialogParts dialog = Dialog(canvas->node, "StandIn", {620, 440});
+  dialog.shade.Get<Image>()->color = Palette::ink;
   Title(dialog.card, {}, {}, Tone::Sky);
   Icon(dialog.card, "Icon", "Video").Around(Anchor::top, {0, -135}, {130, 130})->Add<Animator>(Motions::Pulse());
   AddText(dialog.card, "_videoStandIn", "This card stands in for a video.", 30).AlongTop(205, 60, 40);

@@ -1,0 +1,116 @@
+#include "host/DesktopHost.h"
+
+#include "engine/base/Strings.h"
+#include "engine/platform/Web.h"
+#include "support/GameTest.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Hears what the host sends to the bridge.
+struct Inbox final : Component {
+  void OnHostMessage(std::string_view method, std::string_view text) override {
+    messages.push_back(std::string(method) + " " + std::string(text));
+  }
+  std::vector<std::string> messages;
+};
+
+class DesktopHostTest : public EngineTest {
+ protected:
+  DesktopHostTest() {
+    Host::Install(host);
+    Web::ReplaceOpener([this](const std::string& address) {
+      opened.push_back(address);
+      return true;
+    });
+  }
+  ~DesktopHostTest() override { Web::ReplaceOpener({}); }
+
+  std::vector<std::string> Answers() {
+    Frames();
+    return std::exchange(inbox->messages, {});
+  }
+
+  std::shared_ptr<Host> host = std::make_shared<DesktopHost>([](float /*seconds*/) { return Node::Create("Card"); });
+  Ref<Inbox> inbox = Node::Create("TarveskCMS")->Add<Inbox>();
+  std::vector<std::string> opened;
+};
+
+TEST_F(DesktopHostTest, AnswersTheBridgesQuestionsAndRefusesWhatItDoesNotKnow) {
+  struct Case {
+    std::string method;
+    std::vector<HostArgument> arguments;
+    std::string answer;
+  };
+  for (const Case& asked : std::vector<Case>{{"isActionLoaded", {"Reward"}, "isActionLoadedResult Ready#Reward"},
+                                             {"isActionLoaded", {"Other"}, "isActionLoadedResult NotReady#Other"},
+                                             {"showBanner", {}, "BannerAlert Unavailable"},
+                                             {"IsInterstitialReady", {"4"}, "InterstitialStatus NotReady#4"},
+                                             {"getValueFromServer", {"3", "7"}, "ReturnedValueFromServer #3#7"}}) {
+    EXPECT_TRUE(host->Call(asked.method, asked.arguments));
+    EXPECT_THAT(Answers(), ElementsAre(asked.answer));
+  }
+  host->Call("getCurrentTimeFromServer", {});
+  EXPECT_THAT(Answers(), ElementsAre(testing::MatchesRegex("CurrentTime ..\\...\\.2027 ..:..:00")));
+
+  EXPECT_FALSE(host->Call("ShareToAnyone", {"a", "b"}));
+  EXPECT_FALSE(host->Call("cancelNotification", {"1"}));
+  EXPECT_FALSE(host->Call("startAction", {"Dance"}));
+}
+
+TEST_F(DesktopHostTest, AVideoHoldsTheInputForFiveSecondsAndPaysOnce) {
+  host->Call("startAction", {"Reward"});
+  host->Call("startAction", {"Reward"});
+  engine.RunFor(4.9F);
+  EXPECT_THAT(Answers(), ElementsAre("TurnOffUserInteraction "));
+  EXPECT_TRUE(Scene::Find("Card"));
+
+  engine.RunFor(6);
+  EXPECT_THAT(Answers(), ElementsAre("TurnOnUserInteraction ", "RewardFinished 1"));
+  EXPECT_FALSE(Scene::Find("Card"));
+}
+
+TEST_F(DesktopHostTest, SharesOnlyTheGamesOwnPictures) {
+  const TemporaryFolder elsewhere;
+  for (const Path& file : {home.Get() / "mine.png", home.Get() / "notes.txt", elsewhere.Get() / "theirs.png"}) {
+    ASSERT_TRUE(Files::Write(file, "bytes"));
+  }
+  for (const Path& refused : {home.Get() / "notes.txt", home.Get() / "missing.png", elsewhere.Get() / "theirs.png",
+                              home.Get() / ".." / elsewhere.Get().filename() / "theirs.png"}) {
+    EXPECT_FALSE(host->Call("ShareToTwitter", {refused.string(), ""})) << refused;
+  }
+  EXPECT_TRUE(host->Call("ShareToTwitter", {(home.Get() / "mine.png").string(), "Hello"}));
+  EXPECT_THAT(opened, ElementsAre(HasSubstr("host/shared-post.png")));
+  EXPECT_EQ(Files::Read(home.Get() / "host/shared-post.txt"), "Hello");
+}
+
+TEST_F(DesktopHostTest, ItsRecordsStaySmall) {
+  for (int line = 0; line < 1000; ++line) host->Call("flurryAnalytics", {std::string(5000, 'x')});
+  host->Call("flurryAnalytics", {"the last"});
+
+  std::uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(home.Get() / "host")) bytes += file.file_size();
+  EXPECT_LT(bytes, 300'000);
+  EXPECT_THAT(Files::Read(home.Get() / "host/analytics.txt").value(), testing::EndsWith("the last\n"));
+}
+
+using LeavingTest = GameTest;
+
+TEST_F(LeavingTest, TheBackKeyRecordsAReminderThatTheNextStartCancels) {
+  UseHome("full-shop");
+  Start();
+  Drive("wait 5\nkey Escape");
+  EXPECT_TRUE(driver->HasQuit());
+  Restart(60);
+  Wait(1);
+
+  const std::string record = Files::Read(options.home / "host/notifications.txt").value();
+  EXPECT_THAT(Split(Trimmed(record), '\n'),
+              ElementsAre(testing::ContainsRegex("scheduled 1 in [1-9][0-9]* s: Your dresses"), HasSubstr("cancelled 1")));
+}
+
+}  // namespace
+}  // namespace sorvane
