@@ -4,7 +4,9 @@
 #include "core/LanguageManager.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
+#include "simulation/quests/QuestManager.h"
 #include "support/ShopInterfaceTest.h"
 
 namespace sorvane {
@@ -37,6 +39,33 @@ TEST_F(LanguagesTest, EveryFlagGivesEveryTextOfTheShop) {
     greetings.insert(Language().notificationSell);
   }
   EXPECT_EQ(greetings.size(), GlobalVariables::allLanguages.size() - 1);  // The two kinds of English agree.
+}
+
+TEST_F(LanguagesTest, EveryTextFitsItsPlaceAndHasAllItsLetters) {
+  constexpr float smallestLegible = 12;
+  options.settings = {"tutorial=Move"};  // Its panels are gone once it is over.
+  OpenAt(2);
+  const auto check = [](const Text& text) {
+    const TextLayout& layout = text.Layout();
+    EXPECT_TRUE(!layout.overflows && layout.missingGlyphs == 0 && layout.size >= smallestLegible)
+        << text.text << " in " << text.node->Path() << " at size " << layout.size;
+  };
+  const auto checkEach = [&](Text& place, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      place.text = line;
+      check(place);
+    }
+  };
+
+  for (const std::string_view code : GlobalVariables::allLanguages) {
+    Language().SetLanguage(std::string(code));
+    for (const Ref<Text>& text : Scene::Find("Canvas")->GetAllInSubtree<Text>()) {
+      if (text->node->name.starts_with('_')) check(*text);
+    }
+    checkEach(*PopUps().question.text, Language().questions);
+    checkEach(*Menus().textOfAlert, Language().messages);
+    checkEach(*SC::questManager->tip->Get<Text>(), Language().questTips);
+  }
 }
 
 TEST_F(LanguagesTest, WhatAResourceLeavesOutIsEnglishOrStaysAsItWas) {

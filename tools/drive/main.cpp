@@ -82,7 +82,7 @@ int main(int argc, char** argv) try {
   app.add_option("--home", options.home, "The persistent data folder")->required();
   app.add_option("--scene", options.scene)->check(CLI::IsMember({"shop", "designer", "catalogue", "thumbnails"}));
   app.add_option("--data", options.data, "The application data folder");
-  app.add_option("--size", size, "WxH")->delimiter('x')->expected(2);
+  app.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->allow_extra_args(false);
   app.add_option("--seed", options.seed);
   app.add_option("--now", now)->capture_default_str()->check([](const std::string& text) {
     return Clock::Parse(text) ? "" : "not a moment";

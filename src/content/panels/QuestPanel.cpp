@@ -56,7 +56,7 @@ Widget BuildTaskRow(const Widget& rows) {
   const Widget well = Plate(row, "Well", Color::Hex(0xFCDFE7), 13).At(Anchor::left, {8, 3}, {104, 88});
   row->Add<LazyLoadManager>()->imageObj = Picture(well, "Thumb", nullptr);
 
-  const Ref<Text> type = Label(Group(row, "TypeHolder").Fill({126, 12, 214, 6}), "Type", "", 28).Get<Text>();
+  const Ref<Text> type = Label(Group(row, "TypeHolder").Fill({126, 12, 222, 6}), "Type", "", 28).Get<Text>();
   type->style.horizontal = Align::Start;
   type->style.wraps = false;
   PriceTag(row, "CountImg", "Hanger", "Count", {112, 36}).At(Anchor::right, {-94, 3}, {112, 36});

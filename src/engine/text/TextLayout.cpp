@@ -136,7 +136,8 @@ class Setter {
     for (const ShapedGlyph& glyph : whole ? paragraph.glyphs : ShapeLine(characters, font, paragraph.rightToLeft)) {
       const std::size_t character = line.first + glyph.character;
       const Emphasis& emphasis = paragraph.text.emphasis.at(character);
-      const float thickening = (emphasis.bold || style.bold ? boldThickening : 0) + (glyph.light ? lightThickening : 0);
+      // Stand-in fonts without a bold face are those of dense scripts, whose strokes would run together.
+      const float thickening = glyph.light ? lightThickening : (emphasis.bold || style.bold ? boldThickening : 0);
       layout.glyphs.push_back({glyph.id, pen + glyph.offset * layout.size, glyph.advance * layout.size, thickening, emphasis.color, character});
       layout.missingGlyphs += glyph.id.index == 0 ? 1 : 0;
       pen.x += glyph.advance * layout.size;
