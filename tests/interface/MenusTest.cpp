@@ -36,6 +36,21 @@ TEST_F(MenusTest, TheBackKeyClosesWhatIsOpenAndOnlyThenLeaves) {
   EXPECT_THAT(host->CallsOf("startAction"), testing::ElementsAre(RecordingHost::Recorded{"startAction", {"Exit"}}));
 }
 
+TEST_F(MenusTest, WhateverWasTappedTheBackKeyLeadsHomeToTheSideButtons) {
+  OpenAt(12);
+  for (int round = 0; round < (LongRun() ? 400 : 10); ++round) {
+    Drive("monkey 25");
+    Wait(1);
+    host->calls.clear();
+    for (int press = 0; press < 8 && host->CallsOf("startAction").empty(); ++press) PressBack();
+
+    ASSERT_THAT(host->CallsOf("startAction"), testing::SizeIs(1)) << round;
+    ASSERT_TRUE(Menus().sideBtnsAnimator->GetBool("Open")) << round;
+    ASSERT_FALSE(SC::cameraManager->lookFromTop || SC::humanManager->editHuman || GlobalVariables::clickedOnGUI)
+        << round;
+  }
+}
+
 TEST_F(MenusTest, TheTutorialKeepsItsOneButtonAndRefusesTheRest) {
   options.settings = {"tutorial=SetRack"};
   OpenAt(1);

@@ -30,7 +30,8 @@ void OfferSkip(int question, Moment start, int totalSeconds, int fullPrice, cons
   if (remaining <= 1 || totalSeconds <= 0 || !ShopState::TutorialFinished()) return;
 
   const int price = RoundToInt(remaining * fullPrice / totalSeconds);
-  SC::popUpManager->ShowPopupSkipWaiting(question, price, true, false, picture, true, static_cast<float>(remaining - 1));
+  SC::popUpManager->ShowPopupSkipWaiting(question, price, true, false, picture, true,
+                                         static_cast<float>(remaining - 1));
 }
 
 int LowestFreeSlot() {
@@ -89,6 +90,11 @@ void ScrollManger::ApplySelectedMaterial(bool findImidiate) {
 
 void ScrollManger::SetCurrentSelectedClothesOrder(const ClothesOrder& order) {
   currentSelectedClothesOrder = order.Copy();
+}
+
+void ScrollManger::SetCurrentStorageShelf(const std::shared_ptr<StorageShelf>& shelf, int slotId) {
+  currentSelectedStorageShelf = shelf;
+  currentSlotId = slotId;
 }
 
 void ScrollManger::ClickedOnOrder(const ClothesOrderPtr& order) {

@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "interface/lists/ScrollItem.h"
@@ -46,6 +48,7 @@ Routine FocusInGrid(int xmlId, Ref<ScrollView> view) {
   const float above = (match->size.y + grid.spacing.y) * static_cast<float>(row);
   view->StopMoving();
   view->content->SetAnchoredPosition({0, above - grid.padding.top + grid.spacing.y / 2});
+  Log::Info("NAME OF SCROLL " + FormatFloat(view->content->AnchoredPosition().y));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ Goods GoodsOf(const SubQuest& task) {
   const std::string& category = task.catToBuyOrderLearn;
   const int id = task.idToBuyOrderLearn;
   if (task.typeOfQuest != QuestType::Buy) return {Thumbnails::OfOrder(category, id)};
+  Log::Info("sq.catToBuyOrderLearn " + category);
   if (category == "Walls") return GoodsOf(GlobalVariables::dicOfWallMaterials.Get(id));
   if (category == "Floors") return GoodsOf(GlobalVariables::dicOfFloorMaterials.Get(id));
   return GoodsOf(GlobalVariables::FindElement(category, id));

@@ -4,6 +4,7 @@
 
 #include "core/Lists.h"
 #include "core/SC.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "interface/ShopState.h"
 #include "interface/lists/LazyLoader.h"
@@ -150,6 +151,7 @@ void ScrollItem::SetCurrentOrder(ClothesOrderPtr order) {
 }
 
 void ScrollItem::SetCurrentOrderedClothes(const ClothesOrderPtr& order) {
+  Log::Info("NAMEW " + node->name);
   const ClothesOrderPtr copy = order->Copy();
   ClearScrollItem();
   currentOrderedClothes = copy;
@@ -186,7 +188,8 @@ void ScrollItem::OnFrame() {
 
 void ScrollItem::CountDownDelivery() {
   ClothesOrder& order = *currentOrderedClothes;
-  updateTime = CountDown(node, "Time/ParsedTime", "Time/Fill Area/Fill", order.orderedTime, order.numOfSecToFinishOrder);
+  updateTime =
+      CountDown(node, "Time/ParsedTime", "Time/Fill Area/Fill", order.orderedTime, order.numOfSecToFinishOrder);
   Show(node, "Time", updateTime);
   if (!updateTime) order.arrived = true;
 }

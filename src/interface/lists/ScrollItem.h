@@ -36,6 +36,8 @@ class ScrollItem final : public Component {
   void SetCurrentOrder(std::shared_ptr<ClothesOrder> order);
   void SetCurrentOrderedClothes(const std::shared_ptr<ClothesOrder>& order);
   void SetCurrentOrderStore(std::string storeName);
+  void SetCurrentOrderCategory(std::string category) { currentOrderCategory = std::move(category); }
+  std::shared_ptr<ClothesOrder> GetCurrentOrderedClothes() const { return currentOrderedClothes; }
   void SetCurrentStorageShelf(std::shared_ptr<StorageShelf> shelf, int slotId);
   void SetCurrentStorageShelf(int slotId) { SetCurrentStorageShelf(nullptr, slotId); }
   void ClearScrollItem();

@@ -34,8 +34,8 @@ void ScrollItem::OnScrollClick() {
     currentOrderedClothes->refToScrollItem = node;
     lists.ClickedOnOrderedClothes(currentOrderedClothes);
   }
-  if (currentShelf) lists.currentSelectedStorageShelf = currentShelf;
-  if (currentSlotId != ScrollManger::noSlot) lists.currentSlotId = currentSlotId;
+  if (currentShelf) lists.SetCurrentStorageShelf(currentShelf, currentSlotId);
+  if (currentSlotId != ScrollManger::noSlot) lists.SetSlotId(currentSlotId);
   SoundManager::Click();
 }
 
@@ -54,9 +54,9 @@ void ScrollItem::OnCurrentElementCategoryClick(const std::string& cat) {
 void ScrollItem::SelectTab() const {
   ScrollManger& lists = *SC::scrollManger;
   if (lists.sortOrdersByCat) {
-    lists.currentSelectedCategoryForOrder = currentOrderCategory;
+    lists.SetCurrentSelectedCategoryForOrder(currentOrderCategory);
   } else {
-    lists.currentSelectedStoreForOrder = currentOrderStore;
+    lists.SetCurrentSelectedStoreForOrder(currentOrderStore);
   }
 }
 

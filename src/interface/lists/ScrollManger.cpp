@@ -141,7 +141,8 @@ void ScrollManger::RefreshOrdersCategoryScrollTemplate(const Ref<Node>& content,
   if (sortOrdersByCat) {
     for (const std::string& category : GlobalVariables::namesOfOrderCategoryNames) {
       const Ref<ScrollItem> tab = AppendItem(content);
-      tab->node->name = tab->currentOrderCategory = category;
+      tab->node->name = category;
+      tab->SetCurrentOrderCategory(category);
     }
     return;
   }
@@ -226,7 +227,10 @@ void ScrollManger::RefreshOrderedClothesScroll() {
 }
 
 void ScrollManger::SelectOrderedClothes(const ClothesOrderPtr& order, bool select) {
-  for (const Ref<ScrollItem>& item : ContentOf(SC::menuManager->orderedClothesScroll)->GetAllInSubtree<ScrollItem>()) {
+  const Ref<Node> content = ContentOf(SC::menuManager->orderedClothesScroll);
+  Log::Info(fmt::format("CHILD COUNT {}", content->ChildCount()));
+  for (const Ref<ScrollItem>& item : content->GetAllInSubtree<ScrollItem>()) {
+    Log::Info("nameOfChild " + item->node->name);
     if (item->currentOrderedClothes && item->currentOrderedClothes->id == order->id) {
       item->node->Find("Selection")->Get<Image>()->SetEnabled(select);
     }
@@ -257,6 +261,7 @@ void ScrollManger::RefreshLevelUpScroll() {
 
 void ScrollManger::RefreshStoreClothesChangeClothes() {
   for (const Ref<Node>& tab : ContentOf(SC::menuManager->ordersCategoryScrollChangeClothes)->Children()) {
+    Log::Info("child " + tab->name);
     const Ref<ScrollItem> item = tab->Get<ScrollItem>();
     if (tab->ActiveSelf() && item->currentOrderStore == currentSelectedStoreForOrder) {
       item->OnCurrentOrderCategoryClickChangeClothes();

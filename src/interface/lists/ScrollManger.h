@@ -114,6 +114,20 @@ class ScrollManger final : public Component {
   std::shared_ptr<ClothesOrder> GetCurrentSelectedClothesOrder() const { return currentSelectedClothesOrder; }
   void SetCurrentSelectedCategory(const std::string& cat) { currentSelectedCategory = cat; }
   void SetCurrentSelectedStoreForOrder(const std::string& storeName) { currentSelectedStoreForOrder = storeName; }
+  void SetCurrentSelectedCategoryForOrder(const std::string& cat) { currentSelectedCategoryForOrder = cat; }
+  void SetCurrentSelectedElementForMatGen(const std::shared_ptr<ElementObject>& el) {
+    currentSelectedHouseElement = el;
+  }
+  void SetCurrentSelectedStore(const Ref<Image>& selection) { currentSelectedStoreChangeClothes = selection; }
+  void SetSlotId(int slotId) { currentSlotId = slotId; }
+  void SetCurrentStorageShelf(const std::shared_ptr<StorageShelf>& shelf, int slotId);
+
+  std::shared_ptr<ElementObject> GetCurrentSelectedElementObject() const { return currentSelectedHouseElement; }
+  const std::string& GetCurrentSelectedStoreForOrder() const { return currentSelectedStoreForOrder; }
+  const std::string& GetCurrentSelectedClothForSelling() const { return currentSelectedCategoryForOrder; }
+  Ref<Image> GetCurrentSelectedStore() const { return currentSelectedStoreChangeClothes; }
+  std::shared_ptr<StorageShelf> GetCurrentStorageShelf() const { return currentSelectedStorageShelf; }
+  int GetCurrentSlotId() const { return currentSlotId; }
 
  private:
   void RefreshOrdersCategoryScrollTemplate(const Ref<Node>& content, bool getFirstScrollItem, bool designedClothes);

@@ -81,7 +81,7 @@ void StartDesign() {
   if (!ShopState::TutorialFinished()) SC::tutorialManager->HideHand();
 }
 
-void SkipDelivery(const ClothesOrderPtr& order) {
+void UpdateSkippedOrder(const ClothesOrderPtr& order) {
   order->arrived = true;
   order->orderedTime = Clock::Now() - std::chrono::seconds(order->numOfSecToFinishOrder);
   SC::menuManager->ShowAlertWithMessageAndComment(Message::deliveryIsHere, order->nameOfOrder);
@@ -96,7 +96,7 @@ void SkipDelivery(const ClothesOrderPtr& order) {
   }
 }
 
-void SkipLearning(const ClothesOrderPtr& order) {
+void UpdateSkippedLearningOrder(const ClothesOrderPtr& order) {
   order->learned = true;
   order->startLearning = Clock::Now() - std::chrono::seconds(order->timeForLearning);
   order->timeForLearning = 0;
@@ -136,15 +136,8 @@ void SkipQuest() {
   SC::scrollManger->RefreshQuestScroll();
 }
 
-/// False when the coins did not suffice.
-bool BuyMaterial(bool forFree) {
-  const HouseMaterialPtr material = SC::scrollManger->GetCurrentSelectedHouseMaterial();
-  const std::string id = std::to_string(material->XML_ID);
-  const std::string itemType = material->category == "Floors" ? "UnlockFloorMat" : "UnlockWallMat";
-  if (!forFree && !PayCoins(material->price, itemType, id)) return false;
-
-  ScrollManger::OwnedLike(*material).push_back(material->XML_ID);
-  ExperienceManager::Instance()->AddExperience(material->exp, material->category, id);
+void RefreshPurchasedMaterial(const HouseMaterialPtr& material) {
+  ExperienceManager::Instance()->AddExperience(material->exp, material->category, std::to_string(material->XML_ID));
   SC::questManager->FinishSubQuest(material->XML_ID, material->category, QuestType::Buy);
   SC::scrollManger->RefreshQuests();
   if (const Ref<ScrollItem> item = ItemOf(material->refToScrollItem)) {
@@ -152,6 +145,16 @@ bool BuyMaterial(bool forFree) {
   } else {
     SC::scrollManger->RefreshElementScroll();
   }
+}
+
+/// False when the coins did not suffice.
+bool BuyMaterial(bool forFree) {
+  const HouseMaterialPtr material = SC::scrollManger->GetCurrentSelectedHouseMaterial();
+  const std::string itemType = material->category == "Floors" ? "UnlockFloorMat" : "UnlockWallMat";
+  if (!forFree && !PayCoins(material->price, itemType, std::to_string(material->XML_ID))) return false;
+
+  ScrollManger::OwnedLike(*material).push_back(material->XML_ID);
+  RefreshPurchasedMaterial(material);
   return true;
 }
 
@@ -172,9 +175,9 @@ void PopUpManager::RunAction(int id, bool forFree, bool ofQuest, const Ref<RackM
     case Question::startDesign:
       return StartDesign();
     case Question::skipDelivery:
-      return Skip(SkipDelivery, skippingPrice, forFree);
+      return Skip(UpdateSkippedOrder, skippingPrice, forFree);
     case Question::skipDesign:
-      return Skip(SkipLearning, skippingPrice, forFree);
+      return Skip(UpdateSkippedLearningOrder, skippingPrice, forFree);
     case Question::tryClothes:
       return TryClothes();
     case Question::unlockRoom:

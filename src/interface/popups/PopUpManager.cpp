@@ -113,6 +113,11 @@ void PopUpManager::ClosePopUp() {
   if (!CloseMessage(order) && !CloseMessage(question)) CancelQuestion();
 }
 
+Routine PopUpManager::ClosePopUpAfterSec() {
+  co_await Seconds{durationOfPopUp};
+  ClosePopUp();
+}
+
 int PopUpManager::EndQuestion() {
   if (asking) std::exchange(asking, nullptr)->Close();
   fromQuest = false;

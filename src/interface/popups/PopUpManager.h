@@ -73,6 +73,7 @@ class PopUpManager final : public Component {
   /// Closes one pop-up: a message before a question.
   void ClosePopUp();
   void CancelQuestion();
+  Routine ClosePopUpAfterSec();
 
  private:
   void Ask(const PopUpForm& form, int id, const std::string& line, bool showCancel, bool showOk,

@@ -88,12 +88,14 @@ Routine ScreenShotManager::SaveFrame(Path path, Vec2 aspect, int maxResolurion, 
 }
 
 void ScreenShotManager::InitializeTmpLogoTex(const Texture& picture) {
+  Log::Info("InitializeTmpLogoTex");
   const Pixels corner(logoSprite->area.min);
   const Pixels shape(logoSprite->area.Size());
   tmpLogoTex = logoSprite->texture->Cropped(corner.x, corner.y, shape.x, shape.y);
 
   const int side = shape.y < shape.x ? picture.Width() : picture.Height();
   const Pixels size = Fitted(shape, static_cast<int>(static_cast<float>(side) * sizeOfLogo));
+  Log::Info("maxResolution " + std::to_string(std::max(size.x, size.y)));
   TextureScale::Bilinear(*tmpLogoTex, size.x, size.y);
 }
 
