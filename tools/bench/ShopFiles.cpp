@@ -1,5 +1,10 @@
 // How long the player waits for her shop to open, and for it to be saved.
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 
 #include "bench/Benchmark.h"
@@ -9,21 +14,37 @@
 namespace sorvane {
 namespace {
 
-void MeasureStart(const Bench& bench, std::string_view what) {
-  std::optional<Driver> driver;
-  const double milliseconds = Bench::Milliseconds([&] {
-    driver.emplace(bench.options);
-    driver->FinishLoading();
-    driver->GetEngine().RunFrame(true);
+/// What passes before `main`: the system loads the program and its libraries.
+double LaunchMilliseconds() {
+  std::string program = std::filesystem::read_symlink("/proc/self/exe");
+  std::string noBenchmark = "-";
+  return Bench::MedianMilliseconds(3, [&] {
+    const std::array<char*, 3> arguments = {program.data(), noBenchmark.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0)
+      waitpid(child, nullptr, 0);
   });
-  Bench::Report(what, milliseconds, "ms", 600);
 }
 
-const Benchmark start("start", [](Bench& bench) { MeasureStart(bench, "start to the new shop's first frame"); });
+/// As for a player: a window opens and the loading scene is drawn, while the shop is built behind it.
+void MeasureStart(const Bench& bench, std::string_view what) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  GameOptions options{.engine = bench.ForEngine()};
+  options.engine.window = true;
+  std::optional<Game> game;
+  const double milliseconds = Bench::Milliseconds([&] {
+    game.emplace(options);
+    while (!game->Loaded()) game->GetEngine().RunFrame(true);
+  });
+  Bench::Report(what, LaunchMilliseconds() + milliseconds, "ms", 600);
+}
+
+const Benchmark start("start",
+                      [](Bench& bench) { MeasureStart(bench, "process start to the new shop's first frame"); });
 
 const Benchmark fullStart("full-start", [](Bench& bench) {
   bench.UseHome("full-shop");
-  MeasureStart(bench, "start to the full shop's first frame");
+  MeasureStart(bench, "process start to the full shop's first frame");
 });
 
 const Benchmark save("save", [](Bench& bench) {

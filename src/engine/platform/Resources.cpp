@@ -64,6 +64,15 @@ std::shared_ptr<T> Load(Cache<T>& cache, std::string_view path, std::string_view
   return cache.emplace(path, std::move(resource)).first->second;
 }
 
+template <class FromBytes>
+TexturePtr LoadPicture(std::string_view path, const FromBytes& fromBytes) {
+  return Load(store.textures, path, ".png", [&](std::string bytes) {
+    TexturePtr texture = fromBytes(std::move(bytes));
+    if (texture) texture->name = NameOf(path);
+    return texture;
+  });
+}
+
 }  // namespace
 
 Path Folder() { return Files::DataFolder() / "Resources"; }
@@ -83,16 +92,10 @@ Pending<std::optional<std::string>> LoadTextInBackground(std::string path) {
   return Pending<std::optional<std::string>>([path = std::move(path)] { return LoadText(path); });
 }
 
-TexturePtr LoadTexture(std::string_view path) {
-  return Load(store.textures, path, ".png", [&](const std::string& bytes) {
-    TexturePtr texture = Texture::FromPng(bytes);
-    if (texture) texture->name = NameOf(path);
-    return texture;
-  });
-}
+TexturePtr LoadTexture(std::string_view path) { return LoadPicture(path, Texture::FromPngOnDemand); }
 
 Pending<TexturePtr> LoadTextureInBackground(std::string path) {
-  return Pending<TexturePtr>([path = std::move(path)] { return LoadTexture(path); });
+  return Pending<TexturePtr>([path = std::move(path)] { return LoadPicture(path, Texture::FromPng); });
 }
 
 ShaderPtr LoadShader(std::string_view path) {
@@ -106,7 +109,8 @@ FontPtr LoadFont(std::string_view path) {
 }
 
 std::shared_ptr<AudioClip> LoadSound(std::string_view path) {
-  return Load(store.sounds, path, ".wav", [](std::string bytes) { return std::make_shared<AudioClip>(std::move(bytes)); });
+  return Load(store.sounds, path, ".wav",
+              [](std::string bytes) { return std::make_shared<AudioClip>(std::move(bytes)); });
 }
 
 std::optional<std::string> LoadShaderInclude(std::string_view name) {

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
+
+#include "engine/base/Log.h"
 
 namespace sorvane {
 namespace {
@@ -18,34 +21,57 @@ constexpr int channels = 4;
 std::vector<Color32> UpsideDown(const Color32* pixels, int width, int height) {
   std::vector<Color32> flipped;
   flipped.reserve(static_cast<std::size_t>(width) * height);
-  for (std::ptrdiff_t y = height - 1; y >= 0; --y) flipped.insert(flipped.end(), pixels + y * width, pixels + (y + 1) * width);
+  for (std::ptrdiff_t y = height - 1; y >= 0; --y)
+    flipped.insert(flipped.end(), pixels + y * width, pixels + (y + 1) * width);
   return flipped;
+}
+
+/// Empty when the bytes are damaged.
+std::vector<Color32> Decoded(const std::string& png) {
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width, &height,
+                            nullptr, channels),
+      stbi_image_free);
+  return decoded ? UpsideDown(reinterpret_cast<const Color32*>(decoded.get()), width, height) : std::vector<Color32>{};
 }
 
 }  // namespace
 
 Texture::Texture(int width, int height, Color32 fill)
-    : width(std::max(width, 1)), height(std::max(height, 1)), pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
+    : width(std::max(width, 1)),
+      height(std::max(height, 1)),
+      pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
 
 TexturePtr Texture::FromPng(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const auto size = static_cast<int>(bytes.size());
-  int width = 0;
-  int height = 0;
-  if (!bytes.starts_with("\x89PNG") || !stbi_info_from_memory(data, size, &width, &height, nullptr)) return nullptr;
-  if (std::max(width, height) > largestSide) return nullptr;
+  TexturePtr texture = FromPngOnDemand(std::string(bytes));
+  if (texture) texture->pixels = Decoded(std::exchange(texture->undecoded, {}));
+  return texture && !texture->pixels.empty() ? texture : nullptr;
+}
 
-  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, size, &width, &height, nullptr, channels), stbi_image_free);
-  if (!decoded) return nullptr;
+TexturePtr Texture::FromPngOnDemand(std::string bytes) {
   auto texture = std::make_shared<Texture>(1, 1);
-  texture->Replace(width, height, UpsideDown(reinterpret_cast<const Color32*>(decoded.get()), width, height));
-  return texture;
+  const bool whole = bytes.starts_with("\x89PNG") && bytes.rfind("IEND") != std::string::npos;
+  if (!whole || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                       &texture->width, &texture->height, nullptr)) {
+    return nullptr;
+  }
+  texture->undecoded = std::move(bytes);
+  return std::max(texture->width, texture->height) <= largestSide ? texture : nullptr;
+}
+
+std::span<const Color32> Texture::Pixels() const {
+  if (undecoded.empty()) return pixels;
+  pixels = Decoded(std::exchange(undecoded, {}));
+  if (pixels.empty()) Log::Warning("The picture " + name + " is damaged");
+  pixels.resize(static_cast<std::size_t>(width) * height);
+  return pixels;
 }
 
 std::string Texture::ToPng() const {
   std::string bytes;
-  if (pixels.empty()) return bytes;
+  if (Pixels().empty()) return bytes;
   const auto append = [](void* out, void* data, int size) {
     static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
   };
@@ -64,24 +90,27 @@ const TexturePtr& Texture::Black() {
 }
 
 std::span<Color32> Texture::EditPixels() {
+  Pixels();
   gpu = {};
   return pixels;
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (pixels.empty()) return Colors::clear;
+  if (Pixels().empty()) return Colors::clear;
   return pixels[std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1)].ToColor();
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
-  if (x >= 0 && y >= 0 && x < width && y < height && !pixels.empty()) EditPixels()[y * width + x] = Color32::From(color);
+  if (x >= 0 && y >= 0 && x < width && y < height && !Pixels().empty())
+    EditPixels()[y * width + x] = Color32::From(color);
 }
 
 Color Texture::Sample(const Vec2& uv) const {
   const Vec2 at = glm::fract(uv) * Vec2{width, height} - 0.5F;
   const Vec2 corner = glm::floor(at);
   const auto texel = [&](int right, int up) {
-    return GetPixel((static_cast<int>(corner.x) + right + width) % width, (static_cast<int>(corner.y) + up + height) % height);
+    return GetPixel((static_cast<int>(corner.x) + right + width) % width,
+                    (static_cast<int>(corner.y) + up + height) % height);
   };
   const Vec2 way = at - corner;
   return Lerp(Lerp(texel(0, 0), texel(1, 0), way.x), Lerp(texel(0, 1), texel(1, 1), way.x), way.y);
@@ -94,12 +123,13 @@ void Texture::Replace(int newWidth, int newHeight, std::vector<Color32> newPixel
   width = newWidth;
   height = newHeight;
   pixels = std::move(newPixels);
+  undecoded.clear();
   gpu = {};
 }
 
 TexturePtr Texture::Cropped(int x, int y, int cropWidth, int cropHeight) const {
   auto part = std::make_shared<Texture>(cropWidth, cropHeight);
-  if (pixels.empty()) return part;
+  if (Pixels().empty()) return part;
   for (int row = std::max(0, -y); row < std::min(part->height, height - y); ++row) {
     for (int column = std::max(0, -x); column < std::min(part->width, width - x); ++column) {
       part->pixels[row * part->width + column] = pixels[(row + y) * width + column + x];

@@ -27,6 +27,9 @@ class Texture {
 
   /// Null when the bytes are no picture, or an absurdly large one.
   static TexturePtr FromPng(std::string_view bytes);
+  /// The same, but only the size is read now, and the pixels when they are first asked for: most of a scene's pictures
+  /// are not in its first frame. Until then the texture belongs to one thread at a time.
+  static TexturePtr FromPngOnDemand(std::string bytes);
   std::string ToPng() const;
 
   static const TexturePtr& White();
@@ -35,7 +38,7 @@ class Texture {
   int Width() const { return width; }
   int Height() const { return height; }
 
-  std::span<const Color32> Pixels() const { return pixels; }
+  std::span<const Color32> Pixels() const;
   std::span<Color32> EditPixels();
 
   /// Outside the picture, reading gives the nearest edge and writing does nothing.
@@ -60,7 +63,8 @@ class Texture {
  private:
   int width;
   int height;
-  std::vector<Color32> pixels;
+  mutable std::vector<Color32> pixels;
+  mutable std::string undecoded;
 };
 
 }  // namespace sorvane
