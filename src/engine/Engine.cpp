@@ -148,7 +148,8 @@ Engine::~Engine() {
 void Engine::Run() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { RequestQuit(); });
 
-  auto due = std::chrono::time_point_cast<Duration>(RealClock::now());
+  // Starting a frame late lets a loading scene set its load going before the first picture, which is slow to draw.
+  auto due = RealClock::now() - frameLength;
   while (!quitRequested) {
     if (!state->window) {
       RunFrame();

@@ -10,6 +10,7 @@
 #include "bench/Benchmark.h"
 #include "core/SC.h"
 #include "core/SaveManager.h"
+#include "engine/render/RenderStats.h"
 
 namespace sorvane {
 namespace {
@@ -26,17 +27,30 @@ double LaunchMilliseconds() {
   });
 }
 
+/// Ends the game once the shop has been on the screen: the loading scene casts no shadows.
+class FirstPictureWatch final : public Host {
+ public:
+  bool Call(std::string_view /*method*/, const std::vector<HostArgument>& /*arguments*/) override { return true; }
+  void Tick() override {
+    if (seenAt || RenderStats::Last().shadowTriangles == 0) return;
+    seenAt = std::chrono::steady_clock::now();
+    Engine::RequestQuit();
+  }
+
+  std::optional<std::chrono::steady_clock::time_point> seenAt;
+};
+
 /// As for a player: a window opens and the loading scene is drawn, while the shop is built behind it.
 void MeasureStart(const Bench& bench, std::string_view what) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  GameOptions options{.engine = bench.ForEngine()};
+  const auto watch = std::make_shared<FirstPictureWatch>();
+  GameOptions options{.engine = bench.ForEngine(), .host = watch};
   options.engine.window = true;
-  std::optional<Game> game;
-  const double milliseconds = Bench::Milliseconds([&] {
-    game.emplace(options);
-    while (!game->Loaded()) game->GetEngine().RunFrame(true);
-  });
-  Bench::Report(what, LaunchMilliseconds() + milliseconds, "ms", 600);
+
+  const auto start = std::chrono::steady_clock::now();
+  Game(options).GetEngine().Run();
+  const std::chrono::duration<double, std::milli> taken = watch->seenAt.value() - start;
+  Bench::Report(what, LaunchMilliseconds() + taken.count(), "ms", 600);
 }
 
 const Benchmark start("start",

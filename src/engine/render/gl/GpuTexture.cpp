@@ -1,6 +1,7 @@
 #include "engine/render/gl/GpuTexture.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 
 #include "engine/render/gl/Surface.h"
@@ -12,21 +13,46 @@ struct GpuTexture final : GpuResource {
   std::array<std::optional<Name>, 2> byUse;
 };
 
-std::vector<Color32> Premultiplied(std::span<const Color32> pixels) {
-  std::vector<Color32> result(pixels.begin(), pixels.end());
-  for (Color32& pixel : result) {
+void Premultiply(std::vector<Color32>& pixels) {
+  for (Color32& pixel : pixels) {
     const auto faded = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
   }
-  return result;
 }
 
+/// Shrinks a picture in place to half its size; each pixel becomes the mean of the four it covers.
+void Halve(std::vector<Color32>& pixels, glm::ivec2& size) {
+  const glm::ivec2 half = glm::max(size / 2, 1);
+  const int right = size.x > 1 ? 1 : 0;
+  const int up = size.y > 1 ? size.x : 0;
+  Color32* target = pixels.data();
+  for (int y = 0; y < half.y; ++y) {
+    for (int x = 0; x < half.x; ++x) {
+      // An odd size spreads its spare row or column over the picture, so that it does not drift.
+      const Color32* first = &pixels[(y * size.y + half.y / 2) / half.y * size.x + (x * size.x + half.x / 2) / half.x];
+      const auto mean = [&](std::uint8_t Color32::*channel) {
+        return static_cast<std::uint8_t>(
+            (first[0].*channel + first[right].*channel + first[up].*channel + first[up + right].*channel + 2) / 4);
+      };
+      *target++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+  }
+  size = half;
+}
+
+/// The smaller levels are made here: a software rasteriser takes several times as long to draw them.
 void UploadPixels(const Texture& texture, TextureUse use) {
   const bool forInterface = use == TextureUse::Interface;
-  const std::vector<Color32> converted = forInterface ? Premultiplied(texture.Pixels()) : std::vector<Color32>{};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               forInterface ? converted.data() : texture.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  std::vector<Color32> pixels(texture.Pixels().begin(), texture.Pixels().end());
+  if (forInterface) Premultiply(pixels);
+
+  glm::ivec2 size{texture.Width(), texture.Height()};
+  const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) Halve(pixels, size);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
   SetSampling(GL_LINEAR_MIPMAP_LINEAR, texture.repeats && !forInterface ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
