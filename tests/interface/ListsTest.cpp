@@ -90,6 +90,10 @@ TEST_F(ListsTest, StoresOfferOnlyDesignedDressesAndTheDesignListShowsTheRest) {
   EXPECT_FALSE(Shown(designs[1], "Content_Price_Level/Coin"));
   EXPECT_TRUE(Shown(designs[2], "Lv"));
   EXPECT_TRUE(HasPicture(designs[4]));
+
+  Tap("ChangeClothes/Card/TabMode/ByCategory");
+  EXPECT_THAT(Names(Menus().ordersCategoryScrollChangeClothes), ElementsAre("Dresses"));
+  EXPECT_THAT(Names(Menus().ordersScrollChangeClothes), testing::IsSupersetOf({"Order_1001", "Order_1003"}));
 }
 
 TEST_F(ListsTest, AnOrderTakesThePickedSlotOnceAndThenTheLowestFreeOne) {

@@ -1,6 +1,5 @@
 #include "content/panels/Panels.h"
 #include "content/widgets/Motions.h"
-#include "content/widgets/Skins.h"
 #include "interface/menus/AnimationEvents.h"
 
 namespace sorvane::Panels {
@@ -8,9 +7,9 @@ namespace sorvane::Panels {
 using namespace Widgets;
 
 void BuildAlertStrip(const Stage& stage) {
-  const Widget strip = Sliced(stage.canvas, "Alert", "Sign", 34).At(Anchor::topRight, {-170, -12}, {392, 78});
-  Icon(strip, "Icon", "Bulb").Around(Anchor::left, {34, 3}, Vec2{60});
-  stage.menus->textOfAlert = Heading(strip, "Text", "", 21).Fill({62, 16, 22, 11}).Get<Text>();
+  const Widget strip = Card(stage.canvas, "Alert").At(Anchor::topRight, {-174, -12}, {386, 76});
+  Icon(strip, "Icon", "Bulb").Around(Anchor::left, {38, 3}, Vec2{56});
+  stage.menus->textOfAlert = Label(strip, "Text", "", 21).Fill({66, 13, 18, 8}).Get<Text>();
 
   const Vec2 home = strip.Rect().AnchoredPosition();
   strip->Add<CanvasGroup>()->blocksPointer = false;

@@ -89,11 +89,12 @@ void BuildStoreTray(const Stage& stage) {
   const Widget tray = Tray(stage.canvas, "OrdersCategoryScroll", "Bag", "_stores", "Stores", Tone::Sky);
   const Widget tab = ItemTemplate(TrayRow(tray));
   ItemFace(tab, "Background", Color::Hex(0xDCEFFB), captionHeight);
-  Picture(Group(tab, "BrandBag").Around(Anchor::top, {0, -74}, Vec2{122}), "brandLogo", IconNamed("Bag"));
+  Picture(Group(tab, "BrandBag").Around(Anchor::top, {0, -74}, Vec2{122}), "brandLogo", IconNamed("Dress"));
   Caption(tab, "Name", "");
   tab.OnClick(tab.Get<ScrollItem>(), &ScrollItem::OnCurrentOrderCategoryClick);
 
   stage.AfterTutorial(TrayClose(tray)).OnClick(stage.menus, &MenuManager::OpenOrdersCategoryScroll, false);
+  stage.AfterTutorial(TabModeButtons(tray)).Around(Anchor::topRight, {-152, 18}, {112, 54});
   stage.menus->ordersCategoryScroll = tray;
 }
 

@@ -41,7 +41,7 @@ Widget BuildStoreTabs(const Widget& card) {
   const Widget tab = ItemTemplate(ScrollColumn(panel, 4, 8).content).Sized({96, 94});
   const Widget face = Tile(tab, "Image");
   Tile(face, "Selection", Tone::Gold).Get<Image>()->SetEnabled(false);
-  Picture(Group(face, "BrandBag").Fill({10, 14, 10, 6}), "brandLogo", IconNamed("Bag"));
+  Picture(Group(face, "BrandBag").Fill({10, 14, 10, 6}), "brandLogo", IconNamed("Dress"));
   tab.OnClick(tab.Get<ScrollItem>(), &ScrollItem::OnCurrentOrderCategoryClickChangeClothes);
   return panel;
 }
@@ -66,6 +66,7 @@ void BuildDressUpPanel(const Stage& stage) {
   menus.ordersCategoryScrollChangeClothes = BuildStoreTabs(card);
   menus.ordersScrollChangeClothes = BuildDesigns(card);
   Title(card, "_design", "Design", Tone::Plum);
+  stage.AfterTutorial(TabModeButtons(card)).Around(Anchor::topLeft, {68, -10}, {112, 54});
   stage.AfterTutorial(CloseButton(card)).OnClick(stage.menus, &MenuManager::LeaveMenu, menus.changeClothes);
 
   Group(root, "Curtain")->Add<Image>(nullptr, Palette::blush)->blocksPointer = false;

@@ -16,9 +16,9 @@ constexpr float priceLine = 13;
 constexpr float detailLine = 45;
 constexpr float pictureBottom = 70;
 
-constexpr Color lockedColor = Color::Hex(0xD9CFE2);
+constexpr Color lockedColor = Color::Hex(0xDBD2DC);
 
-Color WellOf(Offer offer) { return Color::Hex(offer == Offer::Element ? 0xDDF3EA : 0xFCDFE7); }
+Color WellOf(Offer offer) { return Color::Hex(offer == Offer::Element ? 0xDDF3EA : 0xE2E8FB); }
 
 /// A small icon with a short text beside it.
 void Detail(const Widget& tab, std::string_view icon, std::string textName) {
@@ -36,6 +36,7 @@ void BuildTerms(const Widget& item, Offer offer) {
 
   const bool design = offer == Offer::Design;
   const Widget time = Group(terms, "TimeTab").At(Anchor::bottomRight, {design ? -14 : -6, detailLine}, {design ? 128 : 84, 22});
+  if (design) Plate(time, "Trough", wellColor, 11);
   const Ref<Image> bar = Sliced(time, "TimeTab", "Bar", 16, 22.0F / 32, Palette::mint).Get<Image>();
   bar->fill = Image::Fill::Horizontal;
   bar->fillAmount = 0;
@@ -44,7 +45,12 @@ void BuildTerms(const Widget& item, Offer offer) {
 
   const Widget underWay = Plate(item, "UnderWay", ColorsOf(Tone::Plum).face, 15).AlongBottom(priceLine - 1, 31, 8).Hidden();
   Heading(underWay, "_designing", "Designing…", 17).Fill({8, 1, 8, 1}).Get<Text>()->style.wraps = false;
-  Icon(item, "Owned", "Done").At(Anchor::bottom, {0, 18}, Vec2{44}).Hidden();
+  if (design) {
+    const Widget owned = Tile(item, "Owned", Tone::Mint).AlongBottom(priceLine + 2, 48, 10).Hidden();
+    Heading(owned, "_taskTry", "Try", 20, Tone::Mint).Fill({8, 9, 8, 3}).Get<Text>()->style.wraps = false;
+  } else {
+    Icon(item, "Owned", "Done").At(Anchor::bottom, {0, 18}, Vec2{44}).Hidden();
+  }
 }
 
 void BuildLock(const Widget& item) {
@@ -81,6 +87,14 @@ Widget QuestMark(const Ref<Node>& item) {
   const Widget mark = Icon(item, "QuestIndicator", "Quest").Around(Anchor::topRight, {-20, -20}, Vec2{42}).Hidden();
   mark->Add<Animator>(Motions::Pulse(1.16F, 0.9F));
   return mark;
+}
+
+Widget TabModeButtons(const Ref<Node>& parent) {
+  const Widget row = Row(parent, "TabMode", 4);
+  const Ref<ScrollItem> item = row->Add<ScrollItem>();
+  IconButton(row, "ByStore", "Bag", Tone::Cream, 54).OnClick(item, &ScrollItem::OnSortOderByCatClick, false);
+  IconButton(row, "ByCategory", "Dress", Tone::Cream, 54).OnClick(item, &ScrollItem::OnSortOderByCatClick, true);
+  return row;
 }
 
 Widget CatalogueItem(const Ref<Node>& content, Offer offer) {

@@ -20,6 +20,9 @@ Widget Thumbnail(const Widget& item, const Ref<LazyLoader>& loader);
 /// The beating mark of an item that a quest asks for.
 Widget QuestMark(const Ref<Node>& item);
 
+/// The two buttons that group the clothes by store or by category, in a row.
+Widget TabModeButtons(const Ref<Node>& parent);
+
 enum class Offer { Element, Order, Design };
 
 /// An entry of a catalogue: picture, price, experience, time, and the lock.

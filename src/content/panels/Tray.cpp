@@ -13,8 +13,8 @@ constexpr float sunk = 60;
 constexpr float buttonSize = 62;
 
 constexpr float screenMargin = 10;
-constexpr float narrowest = 500;
-constexpr Insets inside{6, sunk, 6, 14};
+constexpr float narrowest = 530;
+constexpr Insets inside{11, sunk, 11, 14};
 
 /// Keeps a tray as wide as its items, as far as the screen allows, so that it hides no more of the shop than it must.
 class HugsItems final : public Component {
@@ -54,7 +54,7 @@ Widget Tray(const Ref<Node>& canvas, std::string name, std::string_view icon, st
 }
 
 Widget TrayRow(const Widget& tray) {
-  const ScrollList row = ScrollRow(tray, 10, 16);
+  const ScrollList row = ScrollRow(tray, 10, 11);
   row.view.Fill(inside)->Add<LazyLoadManager>();
   tray->Add<HugsItems>(row.content.Rect());
   return row.content;
@@ -67,7 +67,7 @@ Widget TrayGrid(const Widget& tray, int columns, const Vec2& cell) {
   grid.columns = columns;
   grid.cellSize = cell;
   grid.spacing = {6, 4};
-  grid.padding = {14, 0, 14, 0};
+  grid.padding = {9, 0, 9, 0};
   grid.vertical = Align::Center;
   grid.fitsWidth = true;
   tray->Add<HugsItems>(items.Rect());

@@ -61,10 +61,22 @@ void LightFittingRoom(const Ref<Node>& room) {
   sun.shadowBounds = {fittingRoomPlace + Vec3{-14, -2, -10}, fittingRoomPlace + Vec3{14, 22, 16}};
 }
 
-/// It looks past her, so that she stands in the part of the screen that the list of designs leaves free.
+/// Turns the camera past her, so that she stands in the part of the screen that the list of designs leaves free.
+class LooksPast final : public Component {
+ public:
+  void OnLateFrame() override {
+    constexpr float pitch = 3.4F;
+    constexpr float offCentre = 0.52F;  // Of half the screen's width.
+    constexpr float widestAspect = 16.0F / 9;
+    const Camera& camera = *node->Get<Camera>();
+    const float halfWidth = std::tan(Radians(camera.fieldOfView / 2)) * std::min(camera.Aspect(), widestAspect);
+    node->SetLocalEuler({pitch, Degrees(std::atan(halfWidth * offCentre)), 0});
+  }
+};
+
 Ref<Camera> AddDressUpCamera(const Ref<Node>& room) {
   const Ref<Node> eye = room->AddChild("DressUpCamera", {0, 13, -50});
-  eye->SetLocalEuler({3.4F, 14.4F, 0});
+  eye->Add<LooksPast>();
   Ref<Camera> camera = eye->Add<Camera>();
   camera->fieldOfView = 31;
   camera->nearPlane = 5;

@@ -59,7 +59,8 @@ void LineLayout::Place(const std::vector<UiRect*>& items, const Rect& block, con
 Vec2 GridLayout::Measure(const std::vector<UiRect*>& items, const Vec2& /*room*/) const {
   for (UiRect* item : items) item->SetSize(cellSize);
   const int perRow = std::max(columns, 1);
-  const Vec2 cells{perRow, (static_cast<int>(items.size()) + perRow - 1) / perRow};
+  const int count = static_cast<int>(items.size());
+  const Vec2 cells{std::min(perRow, count), (count + perRow - 1) / perRow};
   return glm::max(cells * (cellSize + spacing) - spacing, Vec2{});
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/LanguageManager.h"
 #include "core/Lists.h"
 #include "core/SC.h"
 #include "engine/base/Log.h"
@@ -131,7 +132,8 @@ void ScrollItem::SetCurrentOrder(ClothesOrderPtr order) {
   SetPicture(node, Thumbnails::Of(*order));
   const auto asks = [&](QuestType type) { return QuestAsks(order->category, order->XML_ID, type); };
 
-  const bool designing = ShopState::DressingUp();
+  // A tap on clothes that are not designed yet starts the design, so that is the price to show.
+  const bool designing = ShopState::DressingUp() || !order->learned;
   const bool done = designing && order->learned;
   updateTime = order->learning && !order->learned;
   ShowPrice(node, designing ? order->learningPrice : order->buyPrice, order->itemSellExp, !done);
@@ -169,9 +171,13 @@ void ScrollItem::SetCurrentOrderedClothes(const ClothesOrderPtr& order) {
 }
 
 void ScrollItem::SetCurrentOrderStore(std::string storeName) {
-  if (const Ref<Node> mark = node->Find("Image/Selection")) selecetedStoreForChangeClothes = mark->Get<Image>();
   Write(node, "Name", storeName);
   currentOrderStore = std::move(storeName);
+}
+
+void ScrollItem::SetCurrentOrderCategory(std::string category) {
+  Write(node, "Name", LanguageManager::Instance()->Translated("_category" + category, category));
+  currentOrderCategory = std::move(category);
 }
 
 void ScrollItem::SetCurrentStorageShelf(std::shared_ptr<StorageShelf> shelf, int slotId) {

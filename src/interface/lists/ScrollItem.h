@@ -36,11 +36,14 @@ class ScrollItem final : public Component {
   void SetCurrentOrder(std::shared_ptr<ClothesOrder> order);
   void SetCurrentOrderedClothes(const std::shared_ptr<ClothesOrder>& order);
   void SetCurrentOrderStore(std::string storeName);
-  void SetCurrentOrderCategory(std::string category) { currentOrderCategory = std::move(category); }
+  void SetCurrentOrderCategory(std::string category);
   std::shared_ptr<ClothesOrder> GetCurrentOrderedClothes() const { return currentOrderedClothes; }
   void SetCurrentStorageShelf(std::shared_ptr<StorageShelf> shelf, int slotId);
   void SetCurrentStorageShelf(int slotId) { SetCurrentStorageShelf(nullptr, slotId); }
   void ClearScrollItem();
+
+  /// Whether it is the tab of the selected store or category.
+  bool IsSelectedTab() const;
   /// Moves the mark of the selected design tab to this one.
   void MarkSelected() const;
 
@@ -73,7 +76,7 @@ class ScrollItem final : public Component {
   void CountDownDesign();
   void TakeQuestPanel();
 
-  Ref<Image> selecetedStoreForChangeClothes;
+
   bool updateTime = false;
 };
 

@@ -63,9 +63,16 @@ void ScrollItem::SelectTab() const {
 void ScrollItem::MarkSelected() const {
   Ref<Image>& selected = SC::scrollManger->currentSelectedStoreChangeClothes;
   if (selected) selected->SetEnabled(false);
-  if (!selecetedStoreForChangeClothes) return;
-  selected = selecetedStoreForChangeClothes;
-  selected->SetEnabled(true);
+  if (const Ref<Node> mark = node->Find("Image/Selection")) {
+    selected = mark->Get<Image>();
+    selected->SetEnabled(true);
+  }
+}
+
+bool ScrollItem::IsSelectedTab() const {
+  const ScrollManger& lists = *SC::scrollManger;
+  return lists.sortOrdersByCat ? currentOrderCategory == lists.currentSelectedCategoryForOrder
+                               : currentOrderStore == lists.currentSelectedStoreForOrder;
 }
 
 void ScrollItem::OnCurrentOrderCategoryClick() {
@@ -88,6 +95,7 @@ void ScrollItem::OnCurrentOrderCategoryClickChangeClothes() {
 void ScrollItem::OnSortOderByCatClick(bool cat) {
   SC::scrollManger->SetSortOrderByCat(cat);
   SC::scrollManger->RefreshOrdersCategoryScrollChangeClothes();
+  if (ShopState::DressingUp()) SC::scrollManger->RefreshStoreClothesChangeClothes();
 }
 
 void ScrollItem::OnBuyNewSlotClick() {

@@ -143,6 +143,7 @@ void ScrollManger::RefreshOrdersCategoryScrollTemplate(const Ref<Node>& content,
       const Ref<ScrollItem> tab = AppendItem(content);
       tab->node->name = category;
       tab->SetCurrentOrderCategory(category);
+      if (currentSelectedCategoryForOrder.empty()) currentSelectedCategoryForOrder = category;
     }
     return;
   }
@@ -157,7 +158,7 @@ void ScrollManger::AddStoreTab(const Ref<Node>& content, const Store& store, boo
   const Ref<ScrollItem> tab = AppendItem(content);
   tab->node->name = store.nameOfStore;
   tab->SetCurrentOrderStore(store.nameOfStore);
-  if (!designedClothes && store.nameOfStore == currentSelectedStoreForOrder) tab->MarkSelected();
+  if (!designedClothes && tab->IsSelectedTab()) tab->MarkSelected();
 
   for (const SpritePtr& logo : listOfBrandTypes) {
     if (!logo || logo->name != store.nameOfthumb) continue;
@@ -263,7 +264,7 @@ void ScrollManger::RefreshStoreClothesChangeClothes() {
   for (const Ref<Node>& tab : ContentOf(SC::menuManager->ordersCategoryScrollChangeClothes)->Children()) {
     Log::Info("child " + tab->name);
     const Ref<ScrollItem> item = tab->Get<ScrollItem>();
-    if (tab->ActiveSelf() && item->currentOrderStore == currentSelectedStoreForOrder) {
+    if (tab->ActiveSelf() && item->IsSelectedTab()) {
       item->OnCurrentOrderCategoryClickChangeClothes();
     }
   }
