@@ -47,8 +47,9 @@ void Hands::Tap(std::string_view path) const {
 }
 
 void Hands::TapItem(const Ref<Node>& list, const std::function<bool(const ScrollItem&)>& isIt) const {
-  const Ref<ScrollItem> item = FirstWhere(list->GetAllInSubtree<ScrollItem>(),
-                                          [&](const Ref<ScrollItem>& one) { return one->node->Active() && isIt(*one); });
+  const Ref<ScrollItem> item = FirstWhere(list->GetAllInSubtree<ScrollItem>(), [&](const Ref<ScrollItem>& one) {
+    return one->node->Active() && isIt(*one);
+  });
   if (!item) throw DriveFailure(list->name + " lacks the item");
   const Ref<Node> node = item->node;
   if (const Ref<ScrollView> view = node->GetInParents<ScrollView>()) ScrollTo(view->node, node);
@@ -121,7 +122,7 @@ void Hands::ReturnToShop() const {
     if (menus.levelUpMenu->Shown()) {
       driver.RunScript("until shown LevelUpScroll/OkBtn 8\nwait 2\ntap LevelUpScroll/OkBtn\nwait 1");
     } else if (menus.dailyRewardMenu->Shown()) {
-      driver.RunScript("wait 1\ntap CollectGift\nuntil hidden DailyReward 10");
+      driver.RunScript("wait 1\ntap CollectGift\nuntil hidden DailyReward 10\nwait 0.5");
     } else if (menus.transferMoneyMenu->Shown()) {
       Tap(menus.transferMoneyMenu->node->FindDescendant("Close"));
     } else if (SomethingIsOpen()) {

@@ -22,6 +22,8 @@ void Act(Driver& driver) {
   const Vec2 middle = Screen::Size() / 2.0F;
   if (SC::menuManager->levelUpMenu->Shown()) {
     driver.RunScript("until shown LevelUpScroll/OkBtn 8\nwait 1\ntap LevelUpScroll/OkBtn");
+  } else if (SC::menuManager->infoPopUpBoss->Shown()) {
+    driver.Run("tap InfoPopUpBoss/Card/Buttons/OkBtn");
   } else if (tutorial.moveMenu->Shown()) {
     driver.Drag(middle - Vec2{100, 0}, middle + Vec2{100, 0}, 0.5F);
     driver.Drag(middle + Vec2{100, 0}, middle - Vec2{100, 0}, 0.5F);

@@ -14,7 +14,7 @@ constexpr int mostSearchNodes = 4096;
 constexpr int tilesPerFrame = 2;
 
 /// A unit of the way through furniture weighs as much as this many around it.
-constexpr float furnitureCost = 200;
+constexpr float furnitureCost = 30;
 
 /// Shapes beyond this distance from the origin are no part of the mesh.
 constexpr float reach = 2000;

@@ -16,12 +16,12 @@ constexpr int mostCorners = 8;
 /// A body that moves farther than this in one frame was put there.
 constexpr float jumpDistance = 3;
 
+/// A point exactly on the seam between two polygons lies in neither, and one who walked along it would be held there.
+constexpr Vec3 offTheSeams{0.0007F, 0, 0.0003F};
+
 constexpr int polygonsAhead = 4;
 constexpr int framesBetweenShortcuts = 10;
 constexpr float shortcutRange = 80;
-
-/// People who give way drift off the best way, so it is looked for again now and then.
-constexpr int framesBetweenPlans = 180;
 
 }  // namespace
 
@@ -38,19 +38,27 @@ std::optional<Vec3> NavRoute::Follow(const Vec3& body) {
   const float moved = length(Flattened(body - Position()));
   const bool jumped = moved > jumpDistance || std::abs(body.y - Position().y) > jumpDistance;
 
-  if (meshVersion != mesh.Version() || corridor.getFirstPoly() == 0 || jumped) {
+  const bool rebuilt = std::exchange(meshVersion, mesh.Version()) != mesh.Version();
+  if ((rebuilt && !OutlastsRebuild()) || corridor.getFirstPoly() == 0 || jumped) {
     const std::optional<NavMesh::Place> place = mesh.Nearest(body);
     corridor.reset(place ? place->polygon : 0, place ? &place->point.x : &body.x);
-    meshVersion = mesh.Version();
     plannedGoal.reset();
     corners.clear();
     if (!place) return std::nullopt;
   } else if (moved > 0) {
-    corridor.movePosition(&body.x, &mesh.Query(), CrossesFurnitureSoon() ? &mesh.Anywhere() : &mesh.OpenGround());
+    const Vec3 step = body + offTheSeams;
+    corridor.movePosition(&step.x, &mesh.Query(), CrossesFurnitureSoon() ? &mesh.Anywhere() : &mesh.OpenGround());
   }
 
   const Vec3 position = Position();
   return Vec3{position.x, mesh.HeightAt({position.x, body.y, position.z}), position.z};
+}
+
+/// A way is kept for as long as it can be. The search weighs ways only roughly, so one who kept asking could be sent
+/// to and fro between two of them for ever.
+bool NavRoute::OutlastsRebuild() {
+  NavMesh& mesh = NavMesh::Current();
+  return reachesGoal && corridor.isValid(longestPath, &mesh.Query(), &mesh.Anywhere());
 }
 
 void NavRoute::Lead(const std::optional<Vec3>& goal) {
@@ -60,9 +68,9 @@ void NavRoute::Lead(const std::optional<Vec3>& goal) {
     return;
   }
 
-  if (goal != plannedGoal || ++framesOnPlan > framesBetweenPlans) Plan(*goal);
+  if (goal != plannedGoal) Plan(*goal);
   FindCorners();
-  if (framesOnPlan % framesBetweenShortcuts == 0) CutCorners();
+  if (framesOnPlan++ % framesBetweenShortcuts == 0) CutCorners();
 }
 
 void NavRoute::Plan(const Vec3& goal) {
@@ -72,6 +80,7 @@ void NavRoute::Plan(const Vec3& goal) {
   corridor.reset(startPolygon, &start.x);
   plannedGoal = goal;
   framesOnPlan = 0;
+  reachesGoal = false;
 
   std::optional<NavMesh::Place> end = mesh.Nearest(goal);
   if (!end) return;
@@ -83,7 +92,8 @@ void NavRoute::Plan(const Vec3& goal) {
   if (count == 0) return;
 
   const dtPolyRef last = path.at(count - 1);
-  if (last != end->polygon) mesh.Query().closestPointOnPoly(last, &goal.x, &end->point.x, nullptr);
+  reachesGoal = last == end->polygon;
+  if (!reachesGoal) mesh.Query().closestPointOnPoly(last, &goal.x, &end->point.x, nullptr);
   corridor.setCorridor(&end->point.x, path.data(), count);
 }
 

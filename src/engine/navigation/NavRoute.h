@@ -28,6 +28,7 @@ class NavRoute {
   Vec3 Position() const;
 
  private:
+  bool OutlastsRebuild();
   void Plan(const Vec3& goal);
   void FindCorners();
   void CutCorners();
@@ -38,6 +39,7 @@ class NavRoute {
   std::optional<Vec3> plannedGoal;
   int meshVersion = -1;
   int framesOnPlan = 0;
+  bool reachesGoal = false;
 };
 
 }  // namespace sorvane

@@ -3,9 +3,9 @@
 #include <deque>
 #include <vector>
 
+#include "core/records/ClothesOrder.h"
 #include "engine/base/Color.h"
 #include "engine/render/Material.h"
-#include "core/records/ClothesOrder.h"
 #include "engine/scene/Node.h"
 #include "simulation/people/StandingSpots.h"
 #include "simulation/racks/DressParts.h"
@@ -140,7 +140,7 @@ class HumanManager final : public Component {
   Ref<Node> refToPosForHuman;
   StandingSpots::Occupancy standingOn;
 
-  std::deque<Trip> trips;
+  std::deque<Trip> listOfOrderToSet;
   ClothesOrderPtr carriedOrder;
   RoutineHandle arrival;
 

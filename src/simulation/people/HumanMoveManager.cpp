@@ -140,8 +140,8 @@ void HumanMoveManager::CreateRotationWhileWait() {
   createdLookAtRotation = true;
 }
 
-void HumanMoveManager::FaceToward(const Vec3& point) {
-  const Vec3 direction = Normalized(Flattened(point - node->Position()));
+void HumanMoveManager::FaceToward(const Vec3& lookAtPos) {
+  const Vec3 direction = Normalized(Flattened(lookAtPos - node->Position()));
   toRatation = direction == Vec3{} ? node->Rotation() : LookRotation(direction);
 }
 

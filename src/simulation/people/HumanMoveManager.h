@@ -65,7 +65,7 @@ class HumanMoveManager final : public Component {
 
  private:
   void Turn(float turnAmount, float forwardAmount);
-  void FaceToward(const Vec3& point);
+  void FaceToward(const Vec3& lookAtPos);
   void Jump(const Vec3& position, const Quat& rotation);
   void CatchUpFigure();
   void TurnHead();

@@ -33,9 +33,10 @@ void HumanManager::SetOrderEndElement(const ClothesOrderPtr& order, const Elemen
   const Trip trip{SC::storageManager->FindOrder(order->id), SC::storageManager->RandomCashRegister(),
                   FindRack(element->id)};
   if (!trip.cashRegister) SC::menuManager->ShowAlertWithMessage(Message::needCashRegisters);
-  const bool queued = std::ranges::any_of(trips, [&](const Trip& other) { return other.order == trip.order; });
-  if (trip.order && trip.cashRegister && trip.rack && !queued) trips.push_back(trip);
-  if (trips.empty()) return;
+  const bool queued =
+      std::ranges::any_of(listOfOrderToSet, [&](const Trip& other) { return other.order == trip.order; });
+  if (trip.order && trip.cashRegister && trip.rack && !queued) listOfOrderToSet.push_back(trip);
+  if (listOfOrderToSet.empty()) return;
 
   if (SC::tutorialManager->IsAt(TutorialState::SetOnRack)) SC::menuManager->OpenOrderedClothesScroll(false);
   if (!std::exchange(settingOrder, true)) MoveOrderToNextElement();
@@ -43,14 +44,14 @@ void HumanManager::SetOrderEndElement(const ClothesOrderPtr& order, const Elemen
 
 void HumanManager::MoveOrderToNextElement() {
   currentTime = 0;
-  while (!trips.empty() && !CanGoOn(trips.front())) AbandonTrip();
-  if (trips.empty()) {
+  while (!listOfOrderToSet.empty() && !CanGoOn(listOfOrderToSet.front())) AbandonTrip();
+  if (listOfOrderToSet.empty()) {
     FinishSettingOrder();
     return;
   }
 
   ReleaseSpot();
-  MoveHumanToStarageShelf(carriedOrder ? trips.front().rack : trips.front().cashRegister);
+  MoveHumanToStarageShelf(carriedOrder ? listOfOrderToSet.front().rack : listOfOrderToSet.front().cashRegister);
   moveCustomerToObj = true;
 }
 
@@ -64,7 +65,7 @@ bool HumanManager::CanGoOn(Trip& trip) const {
 }
 
 void HumanManager::AbandonTrip() {
-  trips.pop_front();
+  listOfOrderToSet.pop_front();
   if (!carriedOrder) return;
   humanMover->DeleteBox();
   SC::storageManager->ReturnOrderToStorage(std::exchange(carriedOrder, nullptr));
@@ -86,7 +87,7 @@ void HumanManager::WalkOnTrip() {
     return;
   }
 
-  Trip& trip = trips.front();
+  Trip& trip = listOfOrderToSet.front();
   if (!CanGoOn(trip) || goToElement != (carriedOrder ? trip.rack : trip.cashRegister)) {
     MoveOrderToNextElement();
     return;
@@ -105,7 +106,7 @@ Routine HumanManager::FinishLooking() {
   if (carriedOrder) {
     HangOrder();
   } else {
-    carriedOrder = trips.front().order;
+    carriedOrder = listOfOrderToSet.front().order;
     SC::storageManager->RemoveOrderFromStorage(carriedOrder);
   }
   co_await NextFrame{};
@@ -115,8 +116,8 @@ Routine HumanManager::FinishLooking() {
 
 void HumanManager::HangOrder() {
   const ClothesOrderPtr order = std::exchange(carriedOrder, nullptr);
-  const ElementPtr rack = trips.front().rack;
-  trips.pop_front();
+  const ElementPtr rack = listOfOrderToSet.front().rack;
+  listOfOrderToSet.pop_front();
   changedWaiting = true;
 
   rack->refToRackManager->SetOrderToRack(order, order->numberOfClothes);

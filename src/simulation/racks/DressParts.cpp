@@ -17,28 +17,28 @@ bool Is(const MaterialPtr& material) {
   return material && (Contains(material->name, "Skin") || Contains(material->name, "MannequinMat"));
 }
 
-void PutOn(const DressPartNodes& parts, const MaterialPtr& skin) {
+void PutOn(const DressPartNodes& parts, const MaterialPtr& skinMaterial) {
   for (const std::string& hand : {PartKind::leftHand, PartKind::rightHand}) {
-    parts.At(hand)->Get<Renderer>()->SetFirstMaterial(skin);
+    parts.At(hand)->Get<Renderer>()->SetFirstMaterial(skinMaterial);
   }
   for (const std::string& kind : {PartKind::top, PartKind::leftSleeve, PartKind::rightSleeve}) {
     std::vector<MaterialPtr>& slots = parts.At(kind)->Get<Renderer>()->materials;
     slots.resize(2);
-    slots[Is(slots[0]) && !Is(slots[1]) ? 0 : 1] = skin;
+    slots[Is(slots[0]) && !Is(slots[1]) ? 0 : 1] = skinMaterial;
   }
-  PutOnBottom(parts.At(PartKind::bottom), skin);
+  PutOnBottom(parts.At(PartKind::bottom), skinMaterial);
 }
 
-void PutOnBottom(const Ref<Node>& bottom, const MaterialPtr& skin) {
+void PutOnBottom(const Ref<Node>& bottom, const MaterialPtr& skinMaterial) {
   Renderer& renderer = *bottom->Get<Renderer>();
   renderer.materials.resize(1);
-  if (renderer.mesh && renderer.mesh->subMeshes.size() > 1) renderer.materials.push_back(skin);
+  if (renderer.mesh && renderer.mesh->subMeshes.size() > 1) renderer.materials.push_back(skinMaterial);
 }
 
-void PutOnShoes(const Ref<Node>& shoes, const MaterialPtr& skin, const Color& shoeColor) {
+void PutOnShoes(const Ref<Node>& shoes, const MaterialPtr& skinMaterial, const Color& shoeColor) {
   Renderer& renderer = *shoes->Get<Renderer>();
   renderer.OwnMaterials().at(2)->SetColor("_Color", shoeColor);
-  renderer.SetFirstMaterial(skin);
+  renderer.SetFirstMaterial(skinMaterial);
 }
 
 }  // namespace sorvane::Skin

@@ -29,13 +29,13 @@ MaterialPtr Make(const Color& color);
 bool Is(const MaterialPtr& material);
 
 /// Gives it to the hands, and to the slot of the top, the sleeves and the bottom that is not cloth.
-void PutOn(const DressPartNodes& parts, const MaterialPtr& skin);
+void PutOn(const DressPartNodes& parts, const MaterialPtr& skinMaterial);
 
 /// A bottom has a second slot, for skin, only when its mesh has a second sub-mesh.
-void PutOnBottom(const Ref<Node>& bottom, const MaterialPtr& skin);
+void PutOnBottom(const Ref<Node>& bottom, const MaterialPtr& skinMaterial);
 
 /// The first slot of the shoes is the feet, and the third the leather.
-void PutOnShoes(const Ref<Node>& shoes, const MaterialPtr& skin, const Color& shoeColor);
+void PutOnShoes(const Ref<Node>& shoes, const MaterialPtr& skinMaterial, const Color& shoeColor);
 
 }  // namespace Skin
 }  // namespace sorvane

@@ -42,8 +42,8 @@ void PlayFromRandomTime(Animator& animator) {
 }  // namespace
 
 void FashionWindowManager::Mannequin::ShowDressed(bool show) const {
-  dressed->SetActive(show);
-  stand->SetActive(!show);
+  refToDressMannequin->SetActive(show);
+  refToEmptyDressMannequin->SetActive(!show);
 }
 
 std::vector<Ref<FashionWindowManager>> FashionWindowManager::All() {
@@ -58,7 +58,8 @@ void FashionWindowManager::OnStart() {
   for (const Ref<Node>& child : node->Children()) {
     if (!Contains(child->name, "Mannequin")) continue;
     const Ref<Node> dressed = child->Find("DressesReduct");
-    mannequins.Add(child->name, {.stand = child->Find("MannequinStand"), .dressed = dressed});
+    mannequins.Add(child->name,
+                   {.refToEmptyDressMannequin = child->Find("MannequinStand"), .refToDressMannequin = dressed});
     if (!originalSkin) originalSkin = dressed->FindDescendant("Head")->Get<Renderer>()->FirstMaterial();
   }
   UpdateManaquins();
@@ -81,11 +82,11 @@ void FashionWindowManager::SetOrder(const ClothesOrderPtr& order, const std::str
 
   mannequin.ShowDressed(true);
   mannequin.order = order;
-  mannequin.parts = GetDressParts(mannequin);
-  for (const auto& [kind, part] : mannequin.parts) part->SetActive(true);
-  SC::houseManager->SetClothOrderToParts(mannequin.parts, *order);
-  if (const Ref<Node> bottom = mannequin.parts.Get(PartKind::bottom)) Skin::PutOnBottom(bottom, originalSkin);
-  PlayFromRandomTime(*mannequin.dressed->Get<Animator>());
+  mannequin.dicOfDressParts = GetDressParts(mannequin);
+  for (const auto& [kind, part] : mannequin.dicOfDressParts) part->SetActive(true);
+  SC::houseManager->SetClothOrderToParts(mannequin.dicOfDressParts, *order);
+  if (const Ref<Node> bottom = mannequin.dicOfDressParts.Get(PartKind::bottom)) Skin::PutOnBottom(bottom, originalSkin);
+  PlayFromRandomTime(*mannequin.refToDressMannequin->Get<Animator>());
 }
 
 DressPartNodes FashionWindowManager::GetDressParts(const Mannequin& mannequin) {
@@ -97,10 +98,11 @@ DressPartNodes FashionWindowManager::GetDressParts(const Mannequin& mannequin) {
   DressPartNodes parts;
   for (const DressPartDesignPtr& design : mannequin.order->desingOfParts) {
     if (const std::string* name = nodeNames.Find(design->typeOfDress)) {
-      parts.Add(design->typeOfDress, mannequin.dressed->Find(*name));
+      parts.Add(design->typeOfDress, mannequin.refToDressMannequin->Find(*name));
     }
   }
-  for (const std::string& hand : {PartKind::rightHand, PartKind::leftHand}) parts.Add(hand, mannequin.dressed->Find(hand));
+  for (const std::string& hand : {PartKind::rightHand, PartKind::leftHand})
+    parts.Add(hand, mannequin.refToDressMannequin->Find(hand));
   return parts;
 }
 
@@ -113,7 +115,7 @@ void FashionWindowManager::RemoveOrder(const std::string& nameOfManequine, const
   if (mannequin.order && mannequin.order->XML_ID == order->XML_ID) {
     mannequin.ShowDressed(false);
     mannequin.order = nullptr;
-    for (const auto& [kind, part] : mannequin.parts) part->SetActive(false);
+    for (const auto& [kind, part] : mannequin.dicOfDressParts) part->SetActive(false);
   }
   if (!refill.Running()) refill = StartRoutine(WaitToFinishSelling());
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/Material.h"
 #include "core/records/ClothesOrder.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "simulation/racks/DressParts.h"
 
@@ -29,10 +29,10 @@ class FashionWindowManager final : public Component {
 
  private:
   struct Mannequin {
-    Ref<Node> stand;
-    Ref<Node> dressed;
+    Ref<Node> refToEmptyDressMannequin;
+    Ref<Node> refToDressMannequin;
     ClothesOrderPtr order;
-    DressPartNodes parts;
+    DressPartNodes dicOfDressParts;
 
     void ShowDressed(bool show) const;
   };

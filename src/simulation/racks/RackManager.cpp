@@ -69,7 +69,8 @@ void RackManager::SetMaterials() {
   OrderedMap<std::string, MaterialPtr> plain;
   for (const Ref<Node>& hanger : listOfClothes) {
     for (const auto& [kind, holder] : HoldersOf(hanger)) {
-      if (!plain[kind]) plain[kind] = std::make_shared<Material>(kind, GlobalVariables::dicOfShaders.Get("ElementShader"));
+      if (!plain[kind])
+        plain[kind] = std::make_shared<Material>(kind, GlobalVariables::dicOfShaders.Get("ElementShader"));
       holder->Get<Renderer>()->SetFirstMaterial(plain[kind]);
     }
   }
@@ -110,7 +111,10 @@ void RackManager::ShowPanel(bool showSellClothes) {
   if (countOfClothes != 0 && showSellClothes) ShowSellAllButton(false);
 }
 
-void RackManager::ShowSellAllButton(bool show) { node->Find("SellClothes")->Get<Animator>()->SetBool("Show", show); }
+void RackManager::ShowSellAllButton(bool show) {
+  if (!sellAllClothesAnimator) sellAllClothesAnimator = node->Find("SellClothes")->Get<Animator>();
+  sellAllClothesAnimator->SetBool("Show", show);
+}
 
 int RackManager::ClearancePrice() const {
   return currentOrder ? CappedSum(0, static_cast<long long>(currentOrder->itemSellPrice) * countOfClothes / 2) : 0;

@@ -7,6 +7,8 @@
 
 namespace sorvane {
 
+class Animator;
+
 /// The stock of a rack, and the hangers that show it. Its node is the rack's model, with the children "Clothes" (the
 /// hangers), "PanelHolder" and "SellClothes".
 class RackManager final : public Component {
@@ -50,6 +52,7 @@ class RackManager final : public Component {
   void ShowEmpty();
   void ShowSellAllButton(bool show);
 
+  Ref<Animator> sellAllClothesAnimator;
   int dressedHangers = 0;  ///< So many, from the first on, wear the present order.
 };
 

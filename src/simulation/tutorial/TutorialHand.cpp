@@ -1,6 +1,7 @@
 #include "core/Input.h"
 #include "core/SC.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -15,12 +16,14 @@ namespace sorvane {
 namespace {
 
 constexpr int pointerButtons = 3;
+constexpr float edgeMargin = 0.05F;
 
 /// The middle of a control, or the place of a thing of the shop.
 Vec2 OnScreen(const Node& target) {
   const Ref<UiRect> rect = target.Get<UiRect>();
-  if (rect && target.GetInParents<Canvas>()) return rect->ScreenArea().Center();
-  return SC::cameraManager->mainCamera->WorldToScreen(target.Position());
+  const bool worldToScreenSpace = !rect || !target.GetInParents<Canvas>();
+  if (worldToScreenSpace) return SC::cameraManager->mainCamera->WorldToScreen(target.Position());
+  return rect->ScreenArea().Center();
 }
 
 }  // namespace
@@ -40,16 +43,27 @@ void TutorialManager::HideHand() {
 /// The lists and pop-ups lead the hand through themselves; this leads it where the shop itself is to be tapped.
 void TutorialManager::GuideHand() {
   if (IsAt(TutorialState::SetRack)) {
-    const Ref<Node> confirm = SC::menuManager->editElementBtns->FindDescendant("Ok");
-    if (confirm->Active()) SetTutHandTo(confirm, handUpright);
+    GuideToConfirm();
   } else if (IsAt(TutorialState::SetOnRack)) {
     GuideToRack();
   }
 }
 
+/// A player who throws the rack away unpaid is led back to the list.
+void TutorialManager::GuideToConfirm() {
+  const Ref<Node> confirm = SC::menuManager->editElementBtns->FindDescendant("Ok");
+  if (confirm->Active()) {
+    if (followObj != confirm) rackInList = followObj;
+    SetTutHandTo(confirm, handUpright);
+  } else if (followObj == confirm && SC::storageManager->listOfRacks.empty()) {
+    SetTutHandTo(rackInList, handFromAbove);
+  }
+}
+
 void TutorialManager::GuideToRack() {
   const StorageManager& storage = *SC::storageManager;
-  const Ref<Node> hangers = storage.listOfRacks.empty() ? nullptr : storage.listOfRacks.front()->refToModel->Find("Clothes");
+  const Ref<Node> hangers =
+      storage.listOfRacks.empty() ? nullptr : storage.listOfRacks.front()->refToModel->Find("Clothes");
   if (SC::humanManager->settingOrder) {
     HideHand();
     SC::menuManager->CloseMenu(setOnRackMenu);
@@ -63,7 +77,11 @@ void TutorialManager::GuideToRack() {
 void TutorialManager::MoveHand() {
   const bool visible = followObj && followObj->Active();
   hand->node->SetActive(visible);
-  if (visible) hand->node->SetPosition({OnScreen(*followObj), canvas->Position().z});
+  if (!visible) return;
+
+  // It stays in sight when the player has panned its target away.
+  const Vec2 margin = Screen::Size() * edgeMargin;
+  hand->node->SetPosition({glm::clamp(OnScreen(*followObj), margin, Screen::Size() - margin), canvas->Position().z});
 }
 
 void TutorialManager::HideGesturesWhilePressed() const {

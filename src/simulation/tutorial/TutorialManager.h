@@ -106,10 +106,12 @@ class TutorialManager final : public Component {
   Routine ChangeToStateAfter(TutorialState state);
 
   void GuideHand();
+  void GuideToConfirm();
   void GuideToRack();
   void MoveHand();
   void HideGesturesWhilePressed() const;
 
+  Ref<Node> rackInList;
   RoutineHandle pendingChange;
   bool stepOpen = false;  ///< The current step was entered and has not ended.
   float deltaMove = 0;

@@ -21,6 +21,17 @@ class Walker final : public Component {
     node->SetPosition(node->Position() + agent->DesiredVelocity() * Time::frame);
   }
 
+  /// To where it had been some seconds before.
+  bool CameBack() const {
+    constexpr std::size_t gap = 3 * Time::framesPerSecond;
+    for (std::size_t now = gap; now < trail.size(); now += 5) {
+      for (std::size_t then = 0; then < now - gap; then += 5) {
+        if (distance(trail[now], trail[then]) < 1) return true;
+      }
+    }
+    return false;
+  }
+
   bool Entered(const Rect& area) const {
     return std::ranges::any_of(trail, [&](const Vec3& at) { return area.Contains({at.x, at.z}); });
   }
@@ -85,6 +96,23 @@ TEST_F(NavigationTest, CrossesFurnitureToAGoalThatIsWalledInByIt) {
   walker->agent->SetDestination({60, 0, 60});
   EXPECT_TRUE(Arrives(walker, 12));
   EXPECT_THAT(walker->node->Position(), IsWithin(0.6F, Vec3{60, 0, 60}));
+}
+
+TEST_F(NavigationTest, NobodyDithersInAMazeOfFurniture) {
+  Dice dice(8);
+  const auto anyCell = [&dice] { return Vec3{dice.Int(-9, 9), 0, dice.Int(-9, 9)} * 10.0F; };
+  for (int piece = 0; piece < 220; ++piece) {
+    const Vec2 at = Vec2{dice.Int(-9, 9), dice.Int(-9, 9)} * 10.0F;
+    Block(Kind::Furniture, {at - 4.0F, at + 4.0F});
+  }
+
+  for (int walk = 0; walk < 200; ++walk) {
+    const Vec3 from = anyCell();
+    const Ref<Walker> walker = Send(from, anyCell());
+    ASSERT_TRUE(Arrives(walker, 60)) << "walk " << walk;
+    EXPECT_FALSE(walker->CameBack()) << "walk " << walk;
+    walker->node->DestroyNow();
+  }
 }
 
 TEST_F(NavigationTest, StopsAtAWallThatItCannotGetRoundAndCannotBePushedThrough) {
