@@ -165,7 +165,7 @@ TEST_F(SavedShop, ASavePassedOverForWantOfALanguageIsNotOverwritten) {
   SaveTwice();
   const auto last = Files::Read(SaveFile());
   for (const Path& file : std::filesystem::directory_iterator(options.home)) {
-    if (file.filename() != "SAVED_DESIGNS") std::filesystem::remove(file);
+    if (file.filename() != "SAVED_DESIGNS") std::filesystem::remove_all(file);
   }
   ASSERT_TRUE(Files::Write(options.data / "Resources/Languages/Sorvane_uk.xml", "<broken"));
 
