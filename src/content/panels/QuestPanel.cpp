@@ -42,7 +42,9 @@ void BuildQuestGiver(const Widget& card, QuestManager& quests) {
   quests.largeBossImage = Picture(frame, "Boss", nullptr).At(Anchor::bottom, {}, Vec2{350});
 
   const Widget bubble = Plate(frame, "Bubble", Colors::white, 22).AlongTop(12, 140, 12);
-  Picture(bubble, "Tail", SpriteNamed("Widgets/Tail")).Around(Anchor::bottom, {92, -12}, Vec2{28})->SetLocalEuler({0, 0, 90});
+  Picture(bubble, "Tail", SpriteNamed("Widgets/Tail"))
+      .Around(Anchor::bottom, {92, -12}, Vec2{28})
+      ->SetLocalEuler({0, 0, 90});
   quests.tip = Label(bubble, "Tip", "", 23).Fill({16, 10, 16, 10});
 
   for (int giver = 0; giver < questGivers; ++giver) {
@@ -66,7 +68,8 @@ Widget BuildTaskRow(const Widget& rows) {
   Icon(go, "Icon", "Next").Around(Anchor::center, {0, 3}, Vec2{42});
 
   const Widget finished = Group(row, "Finished").Fill({126, 12, 18, 6}).Hidden();
-  Label(finished, "_done", "Done!", 28, Color::Hex(0x27976F)).Fill({0, 0, 70, 0}).Get<Text>()->style.horizontal = Align::Start;
+  Label(finished, "_done", "Done!", 28, Color::Hex(0x27976F)).Fill({0, 0, 70, 0}).Get<Text>()->style.horizontal =
+      Align::Start;
   Icon(finished, "Icon", "Done").At(Anchor::right, {}, Vec2{62});
   return row;
 }
@@ -90,9 +93,13 @@ void BuildReward(const Stage& stage, const Widget& column, QuestManager& quests)
   const Widget skip = stage.AfterTutorial(Group(box, "Skip"));
   quests.skipCurrentQuest = TextButton(skip, "SkipBtn", "_skipQuest", "Skip", Tone::Cream, {230, 64}, "Gem")
                                 .At(Anchor::bottom, {0, 20}, {230, 64});
+}
 
+/// Over the collect button but outside the panel, which the tutorial closes as the reward is paid.
+void BuildBursts(const Stage& stage, QuestManager& quests) {
+  const Widget spot = Group(stage.canvas, "QuestRewards").Around(Anchor::center, {258, -200}, {});
   const auto burst = [&](std::string name, std::string_view icon) {
-    return Confetti(box, std::move(name), IconNamed(icon), 14).Get<ParticleSystem>();
+    return Confetti(spot, std::move(name), IconNamed(icon), 14).Get<ParticleSystem>();
   };
   quests.coinsParticles = burst("CoinsParticles", "Coin");
   quests.expParticles = burst("ExpParticles", "Star");
@@ -110,14 +117,17 @@ void BuildQuestPanel(const Stage& stage) {
   BuildQuestList(stage, dialog.card, quests);
   BuildQuestGiver(dialog.card, quests);
 
-  const Widget column = Group(dialog.card, "Tasks").At(Anchor::topRight, {-22, -top}, {tasksWidth, cardSize.y - top - bottom});
+  const Widget column =
+      Group(dialog.card, "Tasks").At(Anchor::topRight, {-22, -top}, {tasksWidth, cardSize.y - top - bottom});
   for (int place = 0; place < GlobalVariables::numOfQuestsInQuests - 1; ++place) {
-    Plate(column, "Place", wellColor.WithAlpha(0.5F), 20).AlongTop(static_cast<float>(place) * taskStep + 2, taskHeight - 4, 2);
+    Plate(column, "Place", wellColor.WithAlpha(0.5F), 20)
+        .AlongTop(static_cast<float>(place) * taskStep + 2, taskHeight - 4, 2);
   }
   const Widget rows = Group(column, "SubQuests");
   rows->Add<ColumnLayout>()->spacing = taskStep - taskHeight;
   quests.refToSubQuest = BuildTaskRow(rows);
   BuildReward(stage, column, quests);
+  BuildBursts(stage, quests);
 }
 
 }  // namespace sorvane::Panels
