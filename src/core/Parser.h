@@ -54,6 +54,10 @@ Path GetDataPath(bool fromResources);
 /// a file of the persistent data folder. Nothing when it is missing; throws `XmlError` when it does not parse.
 std::optional<XmlElement> GetRootXElementFromFile(std::string_view nameOfFIle, bool fromResources, bool otherFolder);
 
+inline Vec4 ColorToVec4(const Color& col) { return col.ToVec4(); }
+inline Color Vec4ToColor(const Vec4& vec) { return Color::FromVec4(vec); }
+inline Vec4 QuaternionToVector4(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+
 /// The turn from `v1` to `v2` about `n`, above 0 and up to 360.
 float Angle360(const Vec3& v1, const Vec3& v2, const Vec3& n);
 

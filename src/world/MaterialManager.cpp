@@ -48,8 +48,8 @@ bool GlideLine(Material& grid, const char* line, float target, float fraction) {
 
 void MaterialManager::OnFrame() {
   UpdateGridSelection();
-  for (Blink& blink : blinks) AnimateBlink(blink);
-  std::erase_if(blinks, [](const Blink& blink) { return blink.over; });
+  for (Blink& blink : listOfMaterialsForAnim) AnimateBlink(blink);
+  std::erase_if(listOfMaterialsForAnim, [](const Blink& blink) { return blink.over; });
 }
 
 std::vector<MaterialPtr> MaterialManager::GetListOfMaterialsFromObject(const Ref<Node>& refToObject) {
@@ -92,7 +92,7 @@ void MaterialManager::GlowElementToRed(bool glowElement, const ElementObject& re
 
 void MaterialManager::GlowObjectToRed(bool glowElement, const Ref<Node>& refToObject) {
   for (const MaterialPtr& material : GetListOfMaterialsFromObject(refToObject)) {
-    std::erase_if(blinks, [&](const Blink& blink) { return blink.material == material; });
+    std::erase_if(listOfMaterialsForAnim, [&](const Blink& blink) { return blink.material == material; });
     if (glowElement) {
       FindStandIn(material)->glowing = true;
       Emit(*material, Colors::red);
@@ -115,12 +115,12 @@ void MaterialManager::ClickedOnElement(const Ref<Node>& refToElement) {
   for (const MaterialPtr& material : GetListOfMaterialsFromObject(refToElement)) {
     const StandIn& standIn = *FindStandIn(material);
     if (standIn.glowing) continue;
-    std::erase_if(blinks, [&](const Blink& blink) { return blink.material == material; });
+    std::erase_if(listOfMaterialsForAnim, [&](const Blink& blink) { return blink.material == material; });
     if (IsDiamond(*material)) {
-      blinks.push_back({material, standIn.original->GetColor("_Color"), Colors::red});
+      listOfMaterialsForAnim.push_back({material, standIn.original->GetColor("_Color"), Colors::red});
     } else if (material->HasProperty("_EmissionColor")) {
       Emit(*material, Colors::black);
-      blinks.push_back({material, Colors::black, Colors::red});
+      listOfMaterialsForAnim.push_back({material, Colors::black, Colors::red});
     } else {
       PutBack(material);
     }

@@ -26,7 +26,7 @@ class MaterialManager final : public Component {
   void GlowObjectToRed(bool glowElement, const Ref<Node>& refToObject);
   static void GlowSpriteToRed(bool glowElement, const Ref<Node>& refToObject);
   void ClickedOnElement(const Ref<Node>& refToElement);
-  bool Blinking() const { return !blinks.empty(); }
+  bool Blinking() const { return !listOfMaterialsForAnim.empty(); }
 
   // Tint.
 
@@ -93,7 +93,7 @@ class MaterialManager final : public Component {
   void EndMaterialEditing();
 
   std::vector<StandIn> standIns;
-  std::vector<Blink> blinks;
+  std::vector<Blink> listOfMaterialsForAnim;
   Ref<Node> glowingModel;
   std::vector<MaterialPtr> tintedMaterilas;
 

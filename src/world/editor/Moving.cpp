@@ -43,7 +43,7 @@ void FitIntoCorner(ElementObject& element) {
 }
 
 /// Turns a wall-bound element to the wall at its centre. In a corner it keeps its facing, when that is one of the two.
-void FaceTheWall(ElementObject& element) {
+void UpdateStickyElementRotation(ElementObject& element) {
   const std::vector<WallCellPtr> cells = element.WallCellsAtCenter();
   if (cells.empty()) return;
   const WallCellPtr own =
@@ -162,7 +162,7 @@ void EditElementManager::MoveStickyHouseElement(const Vec3& position) {
 
 void EditElementManager::UpdateWallElementRotation() {
   ElementObject& element = *house->currentSelectedElement;
-  FaceTheWall(element);
+  UpdateStickyElementRotation(element);
   SC::menuManager->ShowEditElementRotateBtn(CanTurn(element));
 }
 
