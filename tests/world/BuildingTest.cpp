@@ -113,7 +113,8 @@ TEST_F(Building, TheViewClimbsTwoStoreysToTheRoofAndBack) {
     SC::houseManager->ShowUpperFloor(stop.upward);
     Wait(0.5F);
     EXPECT_EQ(house->currentFloor, stop.floor);
-    EXPECT_EQ(upper->showed, stop.upperShown);
+    EXPECT_EQ(upper->listOfOuterWalls.front()->listOfWallCells.front()->refToWallObj->Active(), stop.upperShown);
+    EXPECT_EQ(upper->listOfRooms.front()->refToFloorOfRoom->Active(), stop.upperShown);
     EXPECT_EQ(upper->planeForMoveing->Active(), stop.upperShown);
     EXPECT_EQ(house->roof->Active(), stop.roof);
     EXPECT_FLOAT_EQ(SC::cameraManager->cameraHolder->Position().y, stop.height);
@@ -132,7 +133,8 @@ TEST_F(Building, AnUpperStoreyKeepsItsOwnFurnitureAndLeavesTheGroundFloorsPaintA
   ASSERT_THAT(upstairs, testing::SizeIs(1));
   EXPECT_THAT(upstairs[0]->refToModel->Position(), IsNear(Vec3{30, 20, 80}));
   EXPECT_FALSE(upstairs[0]->refToModel->Active());
-  EXPECT_EQ(MainRoom().startFloorMat, 3);
+  EXPECT_EQ(MainRoom().refToMaterialForFloor->GetTexture("_Diffuse")->name,
+            GlobalVariables::dicOfFloorMaterials.At(3)->nameOfMainTex);
 
   SC::houseManager->ShowUpperFloor(true);
   EXPECT_TRUE(upstairs[0]->refToModel->Active());

@@ -60,6 +60,10 @@ void ShopLoader::Load() {
   LoadGirl();
 
   for (const SavedShop::Storey& storey : shop.storeys) LoadStorey(storey);
+  for (const FloorPtr& storey : house->listOfFloors) {
+    const bool newSinceTheSave = !storey->listOfRooms.front()->refToFloorOfRoom->ActiveSelf();
+    if (newSinceTheSave) LoadMainRoom({}, *storey);
+  }
   house->currentFloor = 0;
   GlobalVariables::idForInitialize = largestId + 1;
 
@@ -97,6 +101,12 @@ void ShopLoader::LoadMainRoom(const SavedShop::MainRoom& saved, Floor& storey) {
   for (int index = 1; index <= std::min(saved.roomsUnlocked, roomsForSale); ++index)
     storey.listOfRooms[index]->Unlock();
 
+  room.refToFloorOfRoom->SetActive(true);
+  // All storeys share the main room's materials, and only it can be painted.
+  if (&room == house->mainRoom.get()) LoadPaints(saved, room);
+}
+
+void ShopLoader::LoadPaints(const SavedShop::MainRoom& saved, Room& room) {
   room.PaintWholeFloor(Paint(saved.floorMat, GlobalVariables::listOfFloorMaterials), saved.floorRotation);
   for (const SavedShop::Tile& painted : saved.tiles) {
     const FloorCellPtr tile = room.ReturnFlootCell(painted.id);
@@ -111,7 +121,6 @@ void ShopLoader::LoadMainRoom(const SavedShop::MainRoom& saved, Floor& storey) {
 
   room.SetWallMaterial(Paint(saved.wallMat, GlobalVariables::listOfWallMaterials));
   MaterialManager::SetHouseMaterial(room.innerMaterial, GlobalVariables::dicOfWallMaterials.Get(room.currentWallMat));
-  room.refToFloorOfRoom->SetActive(true);
 }
 
 void ShopLoader::LoadFloorElement(const SavedShop::Element& saved, Floor& storey) {

@@ -20,6 +20,7 @@ class ShopLoader {
   void LoadGirl();
   void LoadStorey(const SavedShop::Storey& saved);
   void LoadMainRoom(const SavedShop::MainRoom& saved, Floor& storey);
+  void LoadPaints(const SavedShop::MainRoom& saved, Room& room);
   void LoadFloorElement(const SavedShop::Element& saved, Floor& storey);
   void LoadWallElement(const SavedShop::Element& saved, Floor& storey);
   void LoadDesign(const SavedShop::Design& saved);

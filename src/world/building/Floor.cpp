@@ -74,6 +74,8 @@ void Floor::ResetGrid() const {
 
 void Floor::Show(bool show) {
   showed = show;
+  // An upper storey's floor would lie like a lid on the one below.
+  refToModel->SetActive(show || currentLevel == 0);
   for (const WallPtr& wall : listOfOuterWalls) {
     if (show || currentLevel <= 0) {
       wall->ShowHideWithPoles(show);
