@@ -1,4 +1,12 @@
+#include <set>
+
+#include "core/LanguageManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "interface/menus/MenuManager.h"
 #include "simulation/ShopTest.h"
+#include "simulation/customers/Need.h"
 #include "simulation/customers/QueueManager.h"
 
 namespace sorvane {
@@ -81,6 +89,56 @@ TEST_F(CustomersTest, WithNowhereToPayShePutsThePieceBack) {
   ASSERT_TRUE(EverybodyLeaves(150));
   EXPECT_EQ(PiecesOnRacks(), pieces);
   EXPECT_TRUE(AllSpotsAreBack(*rack));
+}
+
+TEST_F(CustomersTest, SheWaitsOnlyAMomentAtARackWithNoFreeSpot) {
+  const ElementPtr rack = OpenSmallShop();
+  const int pieces = PiecesOnRacks();
+  const Ref<CustomerManager> customer = CustomerWithAPiece();
+  KeepOnly(Shop().listOfCashRegisters, 0);
+  for (const Ref<Node>& spot : rack->positionForHuman) spot->SetActive(false);
+
+  ASSERT_TRUE(RunUntil([&] { return customer->waitOnElement == rack; }, 120));
+  EXPECT_TRUE(RunUntil([&] { return PiecesOnRacks() == pieces; }, 10));
+}
+
+TEST_F(CustomersTest, TenComplaintsOfOneKindRaiseAnAlert) {
+  OpenQuietFullShop();
+  const auto complain = [this](std::string_view need, int times) {
+    for (int complaint = 0; complaint < times; ++complaint) Shop().ShowMessage(need);
+    Wait(0.1F);
+    return SC::menuManager->alertAnim->GetBool("Open");
+  };
+  EXPECT_FALSE(complain(Need::jammed, 10));
+  EXPECT_FALSE(complain(Need::mirror, 9));
+  EXPECT_FALSE(complain(Need::jammed, 9));
+  EXPECT_TRUE(complain(Need::empty, 1));
+  EXPECT_THAT(SC::menuManager->textOfAlert->text,
+              testing::StartsWith(LanguageManager::Instance()->MessageText(Message::noClothesOnRacks)));
+}
+
+TEST_F(CustomersTest, EachHasHerOwnLookAndKeepsHerSkinInEveryDress) {
+  OpenQuietFullShop();
+  const auto shown = [](const Ref<Node>& holder) {
+    return std::ranges::count_if(holder->Children(), [](const auto& one) { return one->ActiveSelf(); });
+  };
+  std::set<HairType> hairdos;
+  for (int xmlId = 1001; xmlId <= 1030; ++xmlId) {
+    CustomerManager& customer = *LetOneIn();
+    hairdos.insert(customer.hair);
+    EXPECT_LE(shown(customer.rootToHats),
+              customer.hairObjects.size() == 1 && customer.hair != HairType::Ponytail ? 1 : 0);
+
+    const MaterialPtr skin = customer.leftHand->Get<Renderer>()->FirstMaterial();
+    for (const ClothesOrderPtr& outfit : {Dress(1003), Dress(xmlId), customer.defaultClothes}) {
+      customer.SetClothOrderToParts(customer.dressParts, outfit);
+      const Renderer& top = *customer.dressTopHolder->Get<Renderer>();
+      const bool skinFirst = outfit->desingOfParts.front()->nameOfModel == "DressTop01Back02";
+      EXPECT_EQ(top.materials.at(skinFirst ? 0 : 1), skin);
+      EXPECT_NE(top.materials.at(skinFirst ? 1 : 0)->GetTexture("_MainTex"), nullptr);
+    }
+  }
+  EXPECT_THAT(hairdos, testing::SizeIs(3));
 }
 
 TEST_F(CustomersTest, SheDropsAPieceWhoseRackWasSold) {

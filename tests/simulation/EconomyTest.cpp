@@ -35,6 +35,7 @@ TEST_F(EconomyTest, ABalancePaysOnlyWhatItHoldsAndStaysWithinItsRange) {
 }
 
 TEST_F(EconomyTest, ACounterEndsOnTheNewestBalance) {
+  options.settings = {"tutorial=Finished"};
   Open();
   GemsManager::Instance()->AddGems(500, "", "");
   Wait(0.2F);

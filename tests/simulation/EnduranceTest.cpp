@@ -52,6 +52,7 @@ TEST_F(EnduranceTest, TheFullShopStopsGrowing) {
   for (int index = 0; index < stretches; ++index) {
     loads.push_back(TradeFor(stretch));
     fmt::print("after {} minutes: {} nodes, {:.1f} MB\n", minutes, loads.back().nodes, loads.back().megabytes);
+    std::fflush(stdout);
   }
 
   // A few customers more or less make this much of a difference.

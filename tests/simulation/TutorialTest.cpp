@@ -17,7 +17,8 @@ class TutorialTest : public ShopTest {
   static TutorialState State() { return SC::tutorialManager->ReturnCurrentState(); }
 
   bool Reaches(TutorialState state) {
-    return Newcomer::PlayUntil(*driver, [state] { return State() >= state; }, 240);
+    return Newcomer::PlayUntil(
+        *driver, [state] { return State() >= state; }, 240);
   }
 
   /// Starts again an hour later from the files as they are now, without the saves of a quit.
@@ -42,6 +43,21 @@ TEST_F(TutorialTest, ResumesAtEachStepAfterAKill) {
   }
   EXPECT_THAT(SC::storageManager->listOfRacks, testing::SizeIs(1));
   EXPECT_TRUE(Dress(1001)->learned);
+}
+
+TEST_F(TutorialTest, AKillWhileTheRackIsBuiltLosesNeitherRackNorCoins) {
+  options.settings = {"tutorial=SetRack"};
+  Start();
+  options.settings.clear();
+  ASSERT_TRUE(Newcomer::PlayUntil(
+      *driver, [] { return Coins() < GlobalVariables::startMoney; }, 30));
+  Wait(0.5F);
+  Settings::SaveNow();
+  const int coins = Coins();
+
+  KillAndRestart();
+  EXPECT_THAT(SC::storageManager->listOfRacks, testing::SizeIs(1));
+  EXPECT_EQ(Coins(), coins);
 }
 
 /// Among these moments are a rack being built, a design or an order under way, and the pause after each step.

@@ -17,6 +17,9 @@ constexpr float facingTolerance = 5;
 /// She is shown while she is less than this above or below the storey in view.
 constexpr float storeyTolerance = 8;
 
+/// She looks this far along the object's facing, since it may be the very spot that she stands on.
+constexpr float gazeReach = 4;
+
 constexpr float boxScale = 0.4F;
 constexpr float clothScale = 0.9F;
 constexpr float letGoSeconds = 0.5F;
@@ -154,7 +157,7 @@ void HumanMoveManager::TurnHead() {
   InverseKinematics& ik = animator->ik;
   if (rotateHead && lookAtGameObj) {
     ik.lookAtWeight = Approach(ik.lookAtWeight, 1, headTurnRate);
-    ik.lookAtPosition = lookAtGameObj->Position();
+    ik.lookAtPosition = lookAtGameObj->Position() + lookAtGameObj->Forward() * gazeReach;
   } else {
     ik.lookAtWeight = Approach(ik.lookAtWeight, 0, headReturnRate);
   }

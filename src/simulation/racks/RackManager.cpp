@@ -121,7 +121,8 @@ int RackManager::ClearancePrice() const {
 }
 
 void RackManager::SellAllClothes() {
-  if (!currentOrder) return;
+  // The tutorial's questions cannot be declined.
+  if (!currentOrder || !SC::tutorialManager->IsFinished()) return;
   SC::houseManager->currentRackForSellingClothes = this;
   SC::popUpManager->ShowPopWithQuestion(Question::sellRack, fmt::format(" {}", ClearancePrice()), true, true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/SC.h"
 #include "engine/base/Log.h"
+#include "interface/camera/CameraManager.h"
 #include "interface/menus/MenuManager.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/people/HumanManager.h"
@@ -9,6 +10,8 @@
 #include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
+#include "world/HouseManager.h"
+#include "world/editor/EditElementManager.h"
 #include "world/elements/ElementObject.h"
 
 namespace sorvane {
@@ -114,6 +117,9 @@ void TutorialManager::FinishZoom() {
 
 void TutorialManager::FinishSetRack() {
   if (!IsOpenStep(TutorialState::SetRack)) return;
+  // She may have begun to place a second rack.
+  if (SC::houseManager->editElement) SC::editElementManager->CancelEditing();
+  SC::cameraManager->LeaveTopView();
   SC::menuManager->OpenElementScroll(false);
   SC::menuManager->ShowElCategoryBtnInIngameMenu(false);
   EndStep(setRackMenu);

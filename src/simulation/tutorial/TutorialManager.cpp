@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "interface/camera/CameraManager.h"
 #include "interface/menus/MenuManager.h"
+#include "simulation/economy/MoneyManager.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "world/building/Floor.h"
@@ -28,8 +29,13 @@ void TutorialManager::OnCreate() {
   if (IsFinished()) wellcomeMenu->node->Parent()->Destroy();
 }
 
+/// Coins are stored at once, so what they bought must be too: else each kill would leave her poorer, until she is
+/// stranded.
+void TutorialManager::OnStart() { MoneyManager::Instance()->moneyValueChanged.Add(this, &TutorialManager::NoteTrade); }
+
 void TutorialManager::OnFrame() {
   if (IsFinished()) return;
+  if (std::exchange(traded, false)) SC::saveManager->SaveAll();
   if (stepOpen) EndStepIfDone();
   if (stepOpen) GuideHand();
   MoveHand();
@@ -72,7 +78,8 @@ void TutorialManager::StartNextTutorial() {
     case TutorialState::SetRack:
       return Introduce(menus.insertElementBtn, handFromAbove, &MenuManager::ShowElCategoryBtnInIngameMenu, setRackMenu);
     case TutorialState::DesignCloth:
-      return Introduce(menus.tryClothesBtn, handUpright, &MenuManager::ShowDesignClothesInIngameMenu, designClothesMenu);
+      return Introduce(menus.tryClothesBtn, handUpright, &MenuManager::ShowDesignClothesInIngameMenu,
+                       designClothesMenu);
     case TutorialState::FinishQuest:
       return Introduce(menus.questsBtn, handUpright, &MenuManager::ShowQuestBtnInIngameMenu, questMenu);
     case TutorialState::OrderClothes:

@@ -52,6 +52,7 @@ class TutorialManager final : public Component {
   TutorialState currentState = TutorialState::Wellcome;
 
   void OnCreate() override;
+  void OnStart() override;
   void OnFrame() override;
 
   bool IsFinished() const { return currentState == TutorialState::Finished; }
@@ -91,6 +92,7 @@ class TutorialManager final : public Component {
   void SkipWaiting();
 
  private:
+  void NoteTrade() { traded = true; }
   void Store() const;
   void Enter(TutorialState state);
   void Introduce(const Ref<Node>& sideButton, const Vec3& handRotation, void (MenuManager::*reveal)(bool),
@@ -114,6 +116,7 @@ class TutorialManager final : public Component {
   Ref<Node> rackInList;
   RoutineHandle pendingChange;
   bool stepOpen = false;  ///< The current step was entered and has not ended.
+  bool traded = false;
   float deltaMove = 0;
   float deltaRotate = 0;
   float deltaZoom = 0;
