@@ -74,10 +74,15 @@ const Benchmark fullShop("full-shop", [](Bench& bench) {
 
   driver.RunScript("wheel -30\nwait 3");
   SC::cameraManager->SetPositionToFocus({115, 0, 50});
-  RunCrowded(driver, 3);
-  driver.GetEngine().RunFrame(true);
-  Bench::Report("draws at the widest zoom", RenderStats::Last().draws, "", 700);
-  Bench::Report("triangles at the widest zoom", RenderStats::Last().triangles, "", 150'000);
+  RenderStats most;
+  for (int sample = 0; sample < 10; ++sample) {
+    RunCrowded(driver, 3);
+    driver.GetEngine().RunFrame(true);
+    most.draws = std::max(most.draws, RenderStats::Last().draws);
+    most.triangles = std::max(most.triangles, RenderStats::Last().triangles);
+  }
+  Bench::Report("draws at the widest zoom, at most", most.draws, "", 700);
+  Bench::Report("triangles at the widest zoom, at most", most.triangles, "", 150'000);
 });
 
 }  // namespace

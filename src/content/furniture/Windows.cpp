@@ -51,14 +51,14 @@ void Categories::AddWindows(const Ref<Node>& category) {
       Bar({0, sillY}, {0, 16}) + Bar({-2.9F, 12}, {2.9F, 12}) + Sill(3.7F) + Curtains(4.4F, 17.2F) + FlowerBox(3.4F));
 
   Shape porthole = Bar({0, 8.4F}, {0, 15.6F}) + Bar({-3.6F, 12}, {3.6F, 12});
-  porthole += Accent(Frame(Outlines::Scalloped(4.8F, 0.5F, 12, 3), 0.9F, 1.7F).Move({0, 12, 0}));
-  AddWindow(category, "DaisyWindow", 1, Raised(Outlines::Circle(3.5F, 20), 12),
+  porthole += Accent(Frame(Outlines::Scalloped(4.8F, 0.5F, 10, 3), 0.9F, 1.7F).Move({0, 12, 0}));
+  AddWindow(category, "DaisyWindow", 1, Raised(Outlines::Circle(3.5F, 16), 12),
             porthole + Metal(Heart(1.8F, 0.7F).Move({0, 12, 0})));
 
   Shape arch = Bar({0, sillY}, {0, 14}) + Bar({-3.1F, 14}, {3.1F, 14}) + Bar({-3.1F, 10.7F}, {3.1F, 10.7F}) + Sill(4);
   for (const float angle : {-45, 0, 45}) arch += Bar({0, 0}, {0, 3}).Turn(Vec3{0, 0, angle}).Move({0, 14, 0});
   arch += Accent(Bow(3.6F).Move({0, 17.5F, 1.3F}).MirrorZ()) + Metal(Bead(0.6F, {0, 14, 0}));
-  AddWindow(category, "ArchWindow", 1, Raised(Outlines::Arch({6.2F, 9.7F}, 3.1F, 10), sillY), arch);
+  AddWindow(category, "ArchWindow", 1, Raised(Outlines::Arch({6.2F, 9.7F}, 3.1F, 8), sillY), arch);
 
   Shape wide = Bar({2.6F, sillY}, {2.6F, 16.4F}).Mirror() + Bar({-7.6F, 13.4F}, {7.6F, 13.4F}) + Sill(8.6F);
   wide += Curtains(9.3F, 17.6F) + Striped(Awning({17, 2, 3.2F}, 9)).Move({0, 18, -0.7F});

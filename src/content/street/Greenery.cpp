@@ -87,7 +87,7 @@ Shape Verge(float length) {
   const Outline edge = Outlines::RoundedRectangle({length, 6.6F}, 3);
   Shape verge =
       Shapes::Slab(edge, 0.5F).Paint(Palette::cream) + Shapes::Patch(Outlines::Inset(edge, 0.6F), 0.55F).Paint(lawn);
-  verge += Flowers({length * 0.42F, 4.2F}, 8, 12).Move({0, 0.5F, 0});
+  verge += Flowers({length * 0.42F, 4.2F}, 6, 12).Move({0, 0.5F, 0});
   return verge += Foliage(Vec3{2.7F}, lime, 8, 4).Move({length / 2 - 5, 2.2F, 0}).Mirror();
 }
 
