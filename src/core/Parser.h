@@ -32,6 +32,8 @@ HouseMaterialPtr ParseMaterial(const XmlElement& xmlRootOfMat);
 
 void ParseExperience(std::string_view nameOfFile);
 void ParseClothOrders(std::string_view nameOfFile);
+/// The same from a document; throws `XmlError`.
+void ReadClothOrders(const XmlElement& root);
 /// After the clothes orders, which it groups by store.
 void ParseStores(std::string_view nameOfFile);
 void ParseDressPartsNormalMaps(std::string_view nameOfFile);

@@ -30,9 +30,7 @@ float FloatIn(const XmlElement& xml, std::string_view attribute, float min, floa
   return InRange(xml, attribute, xml.Float(attribute), min, max);
 }
 
-int Duration(const XmlElement& xml, std::string_view attribute) {
-  return IntIn(xml, attribute, 0, std::numeric_limits<int>::max() / 1000);
-}
+int Duration(const XmlElement& xml, std::string_view attribute) { return IntIn(xml, attribute, 0, longestDuration); }
 
 int QuarterTurns(const XmlElement& xml, std::string_view attribute) {
   const int yaw = IntIn(xml, attribute, 0, Grid::fullTurn) % Grid::fullTurn;

@@ -13,6 +13,9 @@ namespace sorvane::XmlFields {
 /// No count, price or id of a sound file comes near this, and sums of a few of them still fit an `int`.
 inline constexpr int largest = 100'000'000;
 
+/// The most seconds that a timer can count.
+inline constexpr int longestDuration = std::numeric_limits<int>::max() / 1000;
+
 int IntIn(const XmlElement& xml, std::string_view attribute, int min, int max);
 float FloatIn(const XmlElement& xml, std::string_view attribute, float min, float max);
 

@@ -9,7 +9,7 @@
 namespace sorvane {
 
 /// Loads the shop behind the loading scene, and keeps the bar at the load's progress.
-class LoadLevelMenager final : public Component {
+class LoadLevelMenager : public Component {
  public:
   std::shared_ptr<SceneLoad> async;
   Ref<Image> progressBar;

@@ -14,10 +14,6 @@ using XmlFields::Amount;
 using XmlFields::Duration;
 using XmlFields::IntIn;
 
-/// Pieces times their price must fit an `int`.
-constexpr int mostPieces = 1000;
-constexpr int highestSellPrice = 100'000;
-
 /// Where the everyday outfits are written.
 const std::string mainCategory = "Dresses";
 
@@ -34,9 +30,9 @@ ClothesOrderPtr ParseKind(const XmlElement& xml, const XmlElement& category) {
       .idOfStore = IntIn(xml, "storeId", ClothesOrder::noStore, XmlFields::largest),
       .level = Amount(xml, "lvl"),
       .buyPrice = Amount(xml, "price"),
-      .numberOfClothes = IntIn(xml, "numberOfClothes", 0, mostPieces),
-      .itemSellPrice = IntIn(xml, "sellPrice", 0, highestSellPrice),
-      .itemSellExp = IntIn(xml, "exp", 0, highestSellPrice),
+      .numberOfClothes = IntIn(xml, "numberOfClothes", 0, ClothesOrder::mostPieces),
+      .itemSellPrice = IntIn(xml, "sellPrice", 0, ClothesOrder::highestSellPrice),
+      .itemSellExp = IntIn(xml, "exp", 0, ClothesOrder::highestSellPrice),
       .numOfSecToFinishOrder = Duration(xml, "time"),
       .timeForLearning = Duration(xml, "lrnTime"),
       .learningPrice = Amount(xml, "lrnPrice"),
@@ -84,13 +80,15 @@ std::vector<ClothesOrderPtr> OrdersOf(const Store& store) {
 
 }  // namespace
 
-void ParseClothOrders(std::string_view nameOfFile) {
+void ReadClothOrders(const XmlElement& root) {
   dicOfClothOredersByCategories.Clear();
   namesOfOrderCategoryNames.clear();
   listOfStandardClothes.clear();
-  ShippedFile::ReadIfPresent(nameOfFile, [](const XmlElement& root) {
-    for (const XmlElement* category : root.Children("Category")) AddCategory(*category);
-  });
+  for (const XmlElement* category : root.Children("Category")) AddCategory(*category);
+}
+
+void ParseClothOrders(std::string_view nameOfFile) {
+  if (!ShippedFile::ReadIfPresent(nameOfFile, ReadClothOrders)) ReadClothOrders({});
 }
 
 bool SaveClothOrders() {

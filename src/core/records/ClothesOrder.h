@@ -20,6 +20,10 @@ struct ClothesOrder {
   /// The store of the everyday outfits, which nobody sells.
   static constexpr int noStore = -1;
 
+  /// Pieces times their price must fit an `int`.
+  static constexpr int mostPieces = 1000;
+  static constexpr int highestSellPrice = 100'000;
+
   // The kind.
   int XML_ID = 0;  ///< Unique within its category.
   std::string category;

@@ -59,7 +59,8 @@ class CapsuleCollider final : public Collider {
       : Collider({Shape::Kind::Capsule, center, {2 * radius, height, 2 * radius}, {}}) {}
 };
 
-/// The triangles themselves, hit only from their front. In trigger contacts it counts as its convex hull.
+/// The triangles themselves, hit only from their front. It takes part in contacts only as a trigger, and then
+/// counts as its convex hull.
 class MeshCollider final : public Collider {
  public:
   explicit MeshCollider(MeshPtr mesh = nullptr) : Collider({Shape::Kind::Triangles, {}, {}, std::move(mesh)}) {}

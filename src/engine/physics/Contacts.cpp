@@ -15,7 +15,8 @@ struct Contact {
   Ref<Collider> other;
 
   bool operator==(const Contact& contact) const {
-    return (trigger == contact.trigger && other == contact.other) || (trigger == contact.other && other == contact.trigger);
+    return (trigger == contact.trigger && other == contact.other) ||
+           (trigger == contact.other && other == contact.trigger);
   }
 };
 
@@ -23,7 +24,9 @@ using Report = void (Component::*)(Collider&);
 
 std::vector<Contact> contacts;
 
-bool Among(const std::vector<Contact>& list, const Contact& contact) { return std::ranges::find(list, contact) != list.end(); }
+bool Among(const std::vector<Contact>& list, const Contact& contact) {
+  return std::ranges::find(list, contact) != list.end();
+}
 
 /// Destroyed colliders keep their memory until the frame ends, so both stay readable whatever the listeners do.
 void Tell(const Contact& contact, Report report) {
@@ -45,6 +48,7 @@ std::vector<Contact> FindAll() {
   for (Collider* trigger : ActiveSet<Collider>::All()) {
     const Ref<Body> carrier = trigger->node->GetInParents<Body>();
     world.Around(*trigger, [&](CollisionWorld::Entry& entry) {
+      if (entry.collider.GetShape().mesh && !entry.collider.IsTrigger()) return;
       const Contact contact{trigger, entry.collider};
       if (entry.collider.node->GetInParents<Body>() == carrier || Among(found, contact)) return;
       if (world.EntryOf(*trigger).shape.Overlaps(entry.shape)) found.push_back(contact);
@@ -56,7 +60,8 @@ std::vector<Contact> FindAll() {
 /// Takes the contacts out one by one, since a listener may end others.
 template <class Ends>
 void EndAll(const Ends& ends) {
-  for (auto ended = std::ranges::find_if(contacts, ends); ended != contacts.end(); ended = std::ranges::find_if(contacts, ends)) {
+  for (auto ended = std::ranges::find_if(contacts, ends); ended != contacts.end();
+       ended = std::ranges::find_if(contacts, ends)) {
     const Contact contact = *ended;
     contacts.erase(ended);
     Tell(contact, &Component::OnTriggerExit);
@@ -77,7 +82,8 @@ void Update() {
 }
 
 void Leave(Collider& collider) {
-  EndAll([&](const Contact& contact) { return contact.trigger.Get() == &collider || contact.other.Get() == &collider; });
+  EndAll(
+      [&](const Contact& contact) { return contact.trigger.Get() == &collider || contact.other.Get() == &collider; });
 }
 
 }  // namespace sorvane::Contacts

@@ -95,6 +95,11 @@ void Remove(std::string_view key) {
   if (store.erase(std::string(key)) > 0) changed = true;
 }
 
+void RemoveAll() {
+  store.clear();
+  changed = true;
+}
+
 void Save() { asked = true; }
 
 bool SaveNow() {
@@ -109,8 +114,9 @@ void SaveIfAsked() {
   FinishWriting();
   asked = false;
   if (!std::exchange(changed, false)) return;
-  writing = std::async(std::launch::async,
-                       [file = File(), document = ToDocument()] { return Files::WriteKeepingPrevious(file, document); });
+  writing = std::async(std::launch::async, [file = File(), document = ToDocument()] {
+    return Files::WriteKeepingPrevious(file, document);
+  });
 }
 
 void Load() {

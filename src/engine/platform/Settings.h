@@ -14,6 +14,7 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
+void RemoveAll();
 
 /// Has the changes written at the end of this frame, once however often it is called. They are also written on loss of
 /// focus and at quit.

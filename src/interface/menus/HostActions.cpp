@@ -1,11 +1,11 @@
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Web.h"
 #include "engine/ui/Button.h"
 #include "interface/ShopState.h"
 #include "interface/menus/MenuManager.h"
 #include "interface/popups/PopUpManager.h"
+#include "services/StorePage.h"
 #include "services/TarveskCMS.h"
 #include "simulation/economy/GemsManager.h"
 
@@ -51,15 +51,6 @@ void MenuManager::AddGem() { GemsManager::Instance()->AddGems(1, "WatchVideo", "
 
 void MenuManager::RateApp() { StartRoutine(OpenUrl(GlobalVariables::rateUrlANDROID())); }
 
-Routine MenuManager::OpenUrl(std::string url) {
-  const Pending<std::string> request = Web::Test(url);
-  while (!request.Done()) co_await NextFrame{};
-
-  if (request.Result().empty()) {
-    Web::Open(url);
-  } else {
-    Log::Info("WWW Error: " + request.Result());
-  }
-}
+Routine MenuManager::OpenUrl(std::string url) { return OpenIfItAnswers(std::move(url)); }
 
 }  // namespace sorvane

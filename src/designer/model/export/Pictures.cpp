@@ -1,0 +1,128 @@
+// The pictures of a design: for its list, for the shop and to share.
+
+#include "designer/DesignerScene.h"
+#include "designer/interface/MenuMenager.h"
+#include "designer/interface/Sharing.h"
+#include "designer/model/DesignerGlobals.h"
+#include "designer/model/export/ModelMenager.h"
+#include "designer/model/files/DesignFiles.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "interface/share/TextureScale.h"
+
+namespace sorvane::Kestrova {
+namespace {
+
+constexpr glm::ivec2 listPictureSize{128, 256};
+
+/// The largest rectangle of that shape in the middle of the screen.
+glm::ivec2 LargestOnScreen(const Vec2& shape) {
+  const Vec2 room = Screen::Size() / shape;
+  return shape * std::min(room.x, room.y);
+}
+
+TexturePtr ReadMiddle(const glm::ivec2& size) {
+  return Screen::ReadPixels((Screen::Width() - size.x) / 2, (Screen::Height() - size.y) / 2, size.x, size.y);
+}
+
+void SetPaspartu(const Vec2& pixels) {
+  const Vec2 margin = (1.0F - pixels / Screen::Size()) * 0.5F;
+  OnCanvas("WaterMark/Paspartu")->Get<UiRect>()->Stretch({}, margin, 1.0F - margin);
+}
+
+/// Takes one picture to share, and shows it in the share panel.
+bool CreateTextures(const glm::ivec2& size, std::string_view file, const std::string& image) {
+  const TexturePtr picture = ReadMiddle(size);
+  const Ref<Image> holder = OnCanvas("SharePicture/Holder/" + image)->Get<Image>();
+  holder->sprite = Sprite::Of(picture);
+  holder->SetEnabled(true);
+  return Files::Write(Files::HomeFolder() / file, picture->ToPng());
+}
+
+using OldShaders = std::map<MaterialPtr, ShaderPtr>;
+
+OldShaders ChangeToDepthShader(const Node& root) {
+  OldShaders listOfOldShaders;
+  for (const Ref<Renderer>& renderer : root.GetAllInSubtree<Renderer>()) {
+    if (!renderer->Running()) continue;
+    for (const MaterialPtr& material : renderer->materials) {
+      if (material && listOfOldShaders.emplace(material, material->GetShader()).second) {
+        material->SetShader(GlobalVariables::dicOfShaders.At("Depth"));
+      }
+    }
+  }
+  return listOfOldShaders;
+}
+
+}  // namespace
+
+void ModelMenager::DisableUI(bool disable) {
+  creatingTexture = disable;
+  Manager<MenuMenager>()->RefreshWholeFigureControls();
+  for (const Ref<Node>& part : std::exchange(hiddenForPicture, {})) part->SetActive(true);
+  if (!disable) return;
+  for (const Ref<Node>& part : OnCanvas("")->Children()) {
+    if (!part->ActiveSelf() || part->name == "LoadingLevel") continue;
+    part->SetActive(false);
+    hiddenForPicture.push_back(part);
+  }
+}
+
+Routine ModelMenager::SaveFrame(int id, bool written) {
+  DisableUI(true);
+  co_await EndOfFrame{};
+  const TexturePtr picture = ReadMiddle(LargestOnScreen(listPictureSize));
+  TextureScale::Bilinear(*picture, listPictureSize.x, listPictureSize.y);
+  written = Files::Write(DesignFiles::Picture(id), picture->ToPng()) && written;
+
+  co_await EndOfFrame{};
+  DisableUI(false);
+  Manager<MenuMenager>()->ShowMenu("MainMenu");
+  Conclude(id, written);
+}
+
+// The depth shader leaves no alpha where the dress is, and the camera clears to full alpha around it.
+bool ModelMenager::CreateThumbForCurrentElement(int idOfClothOrder) const {
+  const auto render = [this] {
+    mainCamera->Render();
+    return renderTexture->Read();
+  };
+  mainCamera->target = renderTexture;
+  rootOfRoom->SetActive(false);
+  const TexturePtr originalTexture = render();
+  const OldShaders listOfOldShaders = ChangeToDepthShader(*rootOfModel);
+  const TexturePtr depthTexture = render();
+  for (const auto& [material, shader] : listOfOldShaders) material->SetShader(shader);
+  rootOfRoom->SetActive(true);
+  mainCamera->target = nullptr;
+
+  const std::span<Color32> pixels = originalTexture->EditPixels();
+  for (std::size_t index = 0; index < pixels.size(); ++index) pixels[index].a = 255 - depthTexture->Pixels()[index].a;
+  return Files::Write(DesignFiles::OrderThumb(idOfClothOrder), originalTexture->ToPng());
+}
+
+void ModelMenager::GetCurrentScreen() {
+  if (!creatingTexture) StartRoutine(SaveCurrentScreen());
+}
+
+Routine ModelMenager::SaveCurrentScreen() {
+  DisableUI(true);
+  OnCanvas("WaterMark")->SetActive(true);
+  const glm::ivec2 square = LargestOnScreen({1, 1});
+  SetPaspartu(square);
+  co_await EndOfFrame{};
+  bool written = CreateTextures(square, SharePictures::square, "ImageForInstagram");
+
+  SetPaspartu(Screen::Size());
+  co_await EndOfFrame{};
+  written = CreateTextures(Screen::Size(), SharePictures::whole, "ImageForFaceTwitter") && written;
+
+  OnCanvas("WaterMark")->SetActive(false);
+  DisableUI(false);
+  const Ref<MenuMenager> menus = Manager<MenuMenager>();
+  written ? menus->ShowMenu("SharePicture") : menus->ShowMessageOnPopup(Message::notSaved);
+}
+
+}  // namespace sorvane::Kestrova

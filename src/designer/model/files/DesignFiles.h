@@ -1,0 +1,27 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "core/Parser.h"
+
+/// Where a design's files are.
+namespace sorvane::Kestrova::DesignFiles {
+
+inline Path Folder() { return Files::DataFolder() / "KestrovaProject/Resources/SAVED_DESIGNS"; }
+inline Path List() { return Folder() / "StartSave.xml"; }
+inline Path Design(int id) { return Folder() / fmt::format("Design_{}.xml", id); }
+inline Path Picture(int id) { return Folder() / "thumbnails" / fmt::format("Design_{}.png", id); }
+
+inline Path OrderThumb(int id) {
+  return Parser::GetDataPath(true) / "OrderThumbs/Dresses" / fmt::format("Order_{}.png", id);
+}
+
+/// Nothing for a name that leads out of its folder.
+inline std::optional<Path> PartTexture(const std::string& name) {
+  return Files::Inside(Parser::GetDataPath(true) / "Orders/Dresses", name + ".png");
+}
+
+/// The clothes orders with the player's designs among them, until they are published.
+inline Path ExportedOrders() { return Parser::GetDataPath(false) / "XML/ClothOrders.xml"; }
+
+}  // namespace sorvane::Kestrova::DesignFiles
