@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/platform/Descriptor.h"
 #include "engine/scene/Time.h"
 
 namespace sorvane {
@@ -39,6 +41,24 @@ int FreeChannel() {
     if (!Mix_Playing(channel)) return channel;
   }
   return -1;
+}
+
+/// Shuts the terminal's error stream while it lives: the system's sound library prints a page when it finds no card.
+class QuietTerminal {
+ public:
+  QuietTerminal() {
+    if (terminal.Open()) dup2(Descriptor(open("/dev/null", O_WRONLY)).Number(), STDERR_FILENO);
+  }
+  ~QuietTerminal() { dup2(terminal.Number(), STDERR_FILENO); }
+
+ private:
+  Descriptor terminal{fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
+};
+
+bool OpenDevice() {
+  const QuietTerminal quiet;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
 }
 
 }  // namespace
@@ -90,8 +110,7 @@ float Mixer::Volume() { return mixer.volume; }
 void Mixer::Open(bool withDevice) {
   mixer = {};
   if (!withDevice) return;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  mixer.open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+  mixer.open = OpenDevice();
   if (mixer.open) {
     Mix_AllocateChannels(channelCount);
   } else {

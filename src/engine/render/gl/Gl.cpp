@@ -143,7 +143,17 @@ void SetSampling(GLint minFilter, GLint wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride, std::size_t offset) {
+void MakeShadowMap(GLuint map, GLuint framebuffer) {
+  BindTexture(0, map);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, shadowMapSize, shadowMapSize);
+  SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+}
+
+void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride,
+                  std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE, static_cast<GLsizei>(stride),
                         BufferOffset(offset));

@@ -72,8 +72,12 @@ void ClearDepth();
 void BindTexture(int unit, GLuint texture);
 void SetSampling(GLint minFilter, GLint wrap);
 
+/// Gives a new texture the size and sampling of the shadow map, and makes it the depth of a new framebuffer.
+void MakeShadowMap(GLuint map, GLuint framebuffer);
+
 /// Points a vertex attribute at the bound array buffer.
-void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride, std::size_t offset);
+void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride,
+                  std::size_t offset);
 
 template <class T>
 void Upload(GLenum target, GLuint buffer, std::span<const T> data, GLenum usage) {

@@ -43,14 +43,7 @@ void AddCaster(const Renderer& renderer, std::vector<DrawItem>& items) {
 
 }  // namespace
 
-ShadowPass::ShadowPass() {
-  gl::BindTexture(gl::shadowUnit, map);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, gl::shadowMapSize, gl::shadowMapSize);
-  gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
-}
+ShadowPass::ShadowPass() { gl::MakeShadowMap(map, framebuffer); }
 
 ShadowPass::Result ShadowPass::Draw(const Camera& camera, const Sun& sun, MeshBatcher& batcher) {
   if (sun.shadowBounds.Empty()) return {};

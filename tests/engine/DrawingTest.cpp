@@ -1,0 +1,149 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sun.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "support/EngineTest.h"
+
+namespace sorvane {
+namespace {
+
+constexpr int side = 100;
+constexpr Color blue{0, 0, 1, 1};
+
+MATCHER_P(LooksLike, color, "") { return distance(arg.ToVec4(), color.ToVec4()) < 0.02F; }
+
+/// The camera looks along +z at a square of ten units, whose middle is the origin: a unit is ten pixels.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    Screen::Resize(side, side);
+    camera->orthographic = true;
+    square->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    square->normals.assign(4, -worldForward);
+    square->subMeshes = {{0, 1, 2, 0, 2, 3}};
+  }
+
+  static MaterialPtr Paint(const Color& color, std::string_view shader = "Lit") {
+    const MaterialPtr material = Material::Make("Paint", shader);
+    material->SetColor("_Color", color);
+    material->SetFloat("_Specular", 0);
+    return material;
+  }
+
+  Ref<MeshRenderer> Square(const Vec3& at, const MaterialPtr& material) const {
+    return Scene::Root().AddChild("Square", at)->Add<MeshRenderer>(square, material);
+  }
+
+  static TexturePtr Picture() { return Screen::ReadPixels(0, 0, Screen::Width(), Screen::Height()); }
+
+  Ref<Camera> camera = Scene::Root().AddChild("Camera", {0, 0, -10})->Add<Camera>();
+  MeshPtr square = std::make_shared<Mesh>();
+};
+
+TEST_F(DrawingTest, PixelsCountFromTheBottomLeftAndTheNearestFrontFaceWins) {
+  Square({-3, -3, 0}, Paint(Colors::red));
+  Square({-3, -3, 1}, Paint(Colors::green));
+  Square({3, -3, 0}, Paint(Colors::green))->node->SetLocalScale({-1, 1, 1});
+  Square({3, 3, 0}, Paint(Colors::green))->node->SetEuler({0, 180, 0});
+  Square({-3, 3, 0}, Paint(Colors::green))->node->SetLayer(4);
+  camera->layers = ~MaskOf(4);
+
+  const TexturePtr picture = Picture();
+  EXPECT_THAT(camera->WorldToScreen({-3, -3, 0}), IsNear(Vec3{20, 20, 10}));
+  EXPECT_THAT(picture->GetPixel(20, 20), LooksLike(Colors::red));
+  EXPECT_THAT(picture->GetPixel(80, 20), LooksLike(Colors::green)) << "A mirrored mesh keeps its front.";
+  EXPECT_THAT(picture->GetPixel(80, 80), LooksLike(Colors::black));
+  EXPECT_THAT(picture->GetPixel(20, 80), LooksLike(Colors::black));
+}
+
+TEST_F(DrawingTest, SeeThroughThingsAreBlendedFromBackToFront) {
+  Square({0, 0, 0}, Paint(Colors::red.WithAlpha(0.5F), "Unlit"));
+  Square({0, 0, 1}, Paint(blue, "Unlit"));
+  EXPECT_THAT(Picture()->GetPixel(50, 50), LooksLike(Color{0.5F, 0, 0.5F, 1}));
+}
+
+TEST_F(DrawingTest, ARenderTextureKeepsItsAlphaAndHasSmoothedEdges) {
+  Square({0.05F, 0, 0}, Paint(Colors::red));
+  camera->clearColor = Colors::clear;
+  camera->target = std::make_shared<RenderTexture>(side, side);
+  camera->Render();
+  const TexturePtr picture = camera->target->Read();
+  EXPECT_THAT(picture->GetPixel(50, 50), LooksLike(Colors::red));
+  EXPECT_THAT(picture->GetPixel(60, 50), LooksLike(Color{0.5F, 0, 0, 0.5F}));
+  EXPECT_THAT(picture->GetPixel(61, 50), LooksLike(Colors::clear));
+}
+
+TEST_F(DrawingTest, EqualThingsAreOneDrawAndWhatIsOutOfViewIsNone) {
+  const MaterialPtr shared = Paint(Colors::red);
+  for (const float x : {-3.0F, 0.0F, 30.0F}) Square({x, 0, 0}, shared);
+  const Ref<MeshRenderer> last = Square({3, 0, 0}, shared);
+  EXPECT_EQ(last->OwnMaterial(), last->OwnMaterial());
+  Picture();
+  EXPECT_EQ(RenderStats::Last().draws, 1);
+  EXPECT_EQ(RenderStats::Last().triangles, 6);
+
+  last->OwnMaterial()->SetColor("_Color", blue);
+  const TexturePtr picture = Picture();
+  EXPECT_THAT(picture->GetPixel(50, 50), LooksLike(Colors::red));
+  EXPECT_THAT(picture->GetPixel(80, 50), LooksLike(blue));
+}
+
+TEST_F(DrawingTest, TheSunThrowsAShadowAlongItsRays) {
+  const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
+  sun->node->SetEuler({0, 45, 0});
+  sun->shadowBounds = {Vec3{-5}, Vec3{5}};
+  Square({}, Paint(Color::Hex(0x808080)))->node->SetLocalScale(Vec3{5});
+  Square({0, 0, -3}, Paint(Colors::red));
+  const TexturePtr picture = Picture();
+  EXPECT_LT(picture->GetPixel(80, 50).g, picture->GetPixel(20, 50).g - 0.05F);
+  EXPECT_THAT(picture->GetPixel(80, 80), LooksLike(picture->GetPixel(20, 50)));
+}
+
+TEST_F(DrawingTest, ASkinnedMeshIsDrawnWhereItsBonesAre) {
+  square->bindPoses.assign(2, Mat4{1});
+  square->boneWeights.assign(4, {{0, 1}, {0.5F, 0.5F}});
+  const std::vector bones{Node::Create("Still"), Scene::Root().AddChild("Moved", {6, 0, 0})};
+  Scene::Root().AddChild("Skin", {100, 0, 0})->Add<SkinnedRenderer>(square, std::vector{Paint(Colors::red)}, bones);
+  EXPECT_THAT(Picture()->GetPixel(80, 50), LooksLike(Colors::red));
+}
+
+TEST_F(DrawingTest, AnImageIsCutByItsFillAndItsMaskAndFadedByItsGroup) {
+  const Ref<Canvas> canvas = Canvas::Create("Canvas", Canvas::Mode::Overlay);
+  canvas->referenceSize = {side, side};
+  const Ref<Node> mask = UiRect::AddChild(canvas->node, "Mask")->Place(Anchor::bottom, {}, {side, 50}).node;
+  mask->Add<RectMask>();
+  mask->Add<CanvasGroup>()->opacity = 0.5F;
+  const Ref<Image> image = UiRect::AddChild(mask, "Image")->Place(Anchor::bottom, {}, {side, side}).node->Add<Image>();
+  image->fill = Image::Fill::Horizontal;
+  image->fillAmount = 0.5F;
+
+  const TexturePtr picture = Picture();
+  EXPECT_THAT(picture->GetPixel(48, 48), LooksLike(Color{0.5F, 0.5F, 0.5F, 1}));
+  EXPECT_THAT(picture->GetPixel(52, 48), LooksLike(Colors::black));
+  EXPECT_THAT(picture->GetPixel(48, 52), LooksLike(Colors::black));
+}
+
+TEST_F(DrawingTest, EveryScriptIsDrawnWithNoEmptyBox) {
+  const Ref<Canvas> canvas = Canvas::Create("Canvas", Canvas::Mode::Overlay);
+  canvas->referenceSize = {side, side};
+  const Ref<Text> label = UiRect::AddChild(canvas->node, "Label")->node->Add<Text>("", 20, Colors::white);
+  for (const char* text :
+       {"Šaty ğış ễ", "Платье ђў", "Φόρεμα", "فستان جميل", "连衣裙 禮服", "ドレスを着る", "드레스"}) {
+    label->text = text;
+    const TexturePtr picture = Picture();
+    EXPECT_EQ(label->Layout().missingGlyphs, 0) << text;
+    EXPECT_GT(std::ranges::count_if(picture->Pixels(), [](Color32 pixel) { return pixel.r > 128; }), 100) << text;
+  }
+  label->text = "\U0010FFFD";
+  EXPECT_EQ(label->Layout().missingGlyphs, 1);
+}
+
+}  // namespace
+}  // namespace sorvane

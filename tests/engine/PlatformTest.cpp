@@ -1,0 +1,206 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Web.h"
+#include "engine/platform/Xml.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Space, AnglesFollowTheLeftHand) {
+  EXPECT_EQ(TransformVector(Compose({}, FromEuler({0, 90, 0})), worldForward), worldRight);
+  EXPECT_EQ(TransformVector(Compose({}, FromEuler({90, 0, 0})), worldForward), -worldUp);
+  EXPECT_EQ(TransformVector(Compose({}, FromEuler({90, 90, 90})), worldRight), worldRight);
+  EXPECT_EQ(ToEuler(FromEuler({-30, -90, 360})), Vec3(330, 270, 0));
+  EXPECT_EQ(ToEuler(LookRotation({-1, 0, 0})), Vec3(0, 270, 0));
+}
+
+TEST(Space, EulerAnglesComeBackAsTheyWentIn) {
+  for (const float pitch : {0.0F, 1.0F, 45.0F, 85.0F, 275.0F, 359.0F}) {
+    for (const float yaw : {0.0F, 1.0F, 90.0F, 180.0F, 213.0F, 270.0F}) {
+      for (const float roll : {0.0F, 90.0F, 180.0F, 301.0F}) {
+        EXPECT_EQ(ToEuler(FromEuler({pitch, yaw, roll})), Vec3(pitch, yaw, roll));
+      }
+    }
+  }
+  for (const Vec3& upright : {Vec3{90, 40, 10}, Vec3{-90, 200, 35}, Vec3{130, 20, 0}}) {
+    EXPECT_LT(AngleBetween(FromEuler(ToEuler(FromEuler(upright))), FromEuler(upright)), 0.1F);
+  }
+}
+
+TEST(Numbers, HalvesRoundToEvenAndWhatIsNoNumberIsRefused) {
+  EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(-2.5), RoundToInt(1e30)}),
+              ElementsAre(0, 2, -2, std::numeric_limits<int>::max()));
+  for (const char* text : {"", "12x", "1,5", "nan", "inf", "1e99"})
+    EXPECT_FALSE(ParseFloat(text) || ParseInt(text)) << text;
+  EXPECT_FALSE(ParseInt("2147483648"));
+  for (const float value : {0.1F, 16777215.0F, 1.0F / 3, -1e-20F}) EXPECT_EQ(ParseFloat(FormatFloat(value)), value);
+}
+
+TEST(Moments, AreStoredAsLocalTimeWithItsOffset) {
+  const Moment moment = Clock::Parse("2027-01-31T13:05:09+00:00").value();
+  for (const auto& [zone, text] :
+       {std::pair("CET-1", "2027-01-31T14:05:09+01:00"), {"NST3:30", "2027-01-31T09:35:09-03:30"}}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    EXPECT_EQ(Clock::Format(moment), text);
+    EXPECT_EQ(Clock::Parse(text), moment);
+  }
+  unsetenv("TZ");
+  tzset();
+  for (const char* text : {"", "2027-02-30T12:00:00+00:00", "2027-01-31T25:00:00+00:00", "yesterday"}) {
+    EXPECT_FALSE(Clock::Parse(text)) << text;
+  }
+}
+
+TEST(Xml, NamesTheLineOfAFaultAndRefusesEndlessNesting) {
+  EXPECT_THAT([] { XmlElement::Parse("<A>\n<B n='x'/></A>").Child("B").Int("n"); },
+              ThrowsMessage<XmlError>(HasSubstr("2")));
+  std::string deep;
+  for (const char* tag : {"<A>", "</A>"}) {
+    for (int depth = 0; depth < 100'000; ++depth) deep += tag;
+  }
+  EXPECT_THROW(XmlElement::Parse(deep), XmlError);
+}
+
+using FilesTest = EngineTest;
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+ private:
+  rlimit usual{};
+};
+
+TEST_F(FilesTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
+  const LogCapture log;
+  const Path file = home.Get() / "saves/shop.xml";
+  ASSERT_TRUE(Files::Write(file, "the old shop"));
+  EXPECT_FALSE((FullDisk(), Files::WriteKeepingPrevious(file, "the new shop")));
+  EXPECT_FALSE(Files::Write(file / "below-a-file.xml", "anything"));
+
+  EXPECT_EQ(Files::Read(file), "the old shop");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("shop.xml"), HasSubstr("below-a-file.xml")));
+}
+
+TEST_F(FilesTest, ANameNeverLeadsOutOfItsFolder) {
+  for (const char* name : {"", "/etc/passwd", "..", "../x", "a/../../x"})
+    EXPECT_FALSE(Files::Inside("home", name)) << name;
+  EXPECT_EQ(Files::Inside("home", "a/b..c"), Path("home/a/b..c"));
+  EXPECT_FALSE(Resources::LoadTexture("../Resources/Sprites/Logo"));
+}
+
+TEST_F(FilesTest, AMissingResourceIsNoneAndADamagedPictureAWarning) {
+  const LogCapture log;
+  EXPECT_FALSE(Resources::LoadText("Nothing") || Resources::LoadTexture("Nothing") || Resources::LoadSound("Nothing"));
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+
+  const std::string png = Texture(16, 16, {1, 2, 3, 4}).ToPng();
+  std::string scrambled = png;
+  scrambled.replace(png.find("IDAT") + 4, 4, "????");
+  Resources::AddFolder(home.Get());
+  ASSERT_TRUE(Files::Write(home.Get() / "Cut.png", png.substr(0, png.size() / 2)));
+  ASSERT_TRUE(Files::Write(home.Get() / "Scrambled.png", scrambled));
+  EXPECT_FALSE(Resources::LoadTexture("Cut"));
+  EXPECT_EQ(Resources::LoadTexture("Scrambled")->GetPixel(3, 3), Colors::clear);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Cut"), HasSubstr("Scrambled")));
+}
+
+TEST_F(FilesTest, SettingsKeepAnyTextAndItsKind) {
+  const std::string text = " two\nlines\t<&\"> платье ";
+  Settings::SetString("note", text);
+  Settings::SetString("digits", "12");
+  Settings::SetInt("coins", -5);
+  Settings::Save();
+  Frames();
+  Settings::Load();
+  EXPECT_EQ(Settings::GetString("note"), text);
+  EXPECT_EQ(Settings::GetInt("coins"), -5);
+  EXPECT_EQ(Settings::GetInt("digits", 7), 7);
+}
+
+TEST_F(FilesTest, DamagedSettingsAreKeptAsideAndTheLastGoodCopyIsUsed) {
+  const LogCapture log;
+  for (const int coins : {1, 2}) {
+    Settings::SetInt("coins", coins);
+    ASSERT_TRUE(Settings::SaveNow());
+  }
+  ASSERT_TRUE(Files::Write(home.Get() / "settings.xml", "<Settings><Numb"));
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("coins"), 1);
+  EXPECT_EQ(Files::Read(home.Get() / "settings.xml.damaged"), "<Settings><Numb");
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("damaged")));
+}
+
+TEST_F(FilesTest, SettingsThatCouldNotBeWrittenAreWrittenTheNextTime) {
+  const LogCapture log;
+  Settings::SetInt("coins", 3);
+  EXPECT_FALSE((FullDisk(), Settings::SaveNow()));
+  EXPECT_TRUE(Settings::SaveNow());
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("coins"), 3);
+}
+
+TEST_F(FilesTest, ASecondCopyOnTheSameFolderIsRefused) {
+  EXPECT_THAT([&] { Engine second({.dataFolder = ShippedData(), .homeFolder = home.Get()}); },
+              ThrowsMessage<FatalError>(HasSubstr("Another copy")));
+}
+
+TEST(Start, WithoutADisplayFailsWithOneClearLine) {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+  const TemporaryFolder home;
+  EXPECT_THAT([&] { Engine engine({.dataFolder = ShippedData(), .homeFolder = home.Get(), .window = true}); },
+              ThrowsMessage<FatalError>("There is no display to open a window on."));
+}
+
+TEST(Sound, PlaysOnADeviceAndIsSilentWithoutOne) {
+  for (const auto& [device, heard] : {std::pair("dummy", true), {"absent", false}}) {
+    setenv("SDL_AUDIODRIVER", device, 1);
+    const TemporaryFolder home;
+    Engine engine({.dataFolder = ShippedData(), .homeFolder = home.Get(), .sound = true});
+    const Ref<AudioSource> source = Node::Create("Speaker")->Add<AudioSource>();
+    source->clip = Resources::LoadSound("Sounds/Click");
+    source->loop = true;
+    source->Play();
+    EXPECT_EQ(source->Playing(), heard);
+
+    Mixer::TransitionTo({.volume = 0}, 1);
+    engine.RunFor(0.5F);
+    EXPECT_NEAR(Mixer::Volume(), 0.5F, 0.001F);
+  }
+}
+
+TEST(Web, OpensOnlyWebAndMailAddresses) {
+  const LogCapture log;
+  std::vector<std::string> opened;
+  Web::ReplaceOpener([&](const std::string& address) { return opened.push_back(address), true; });
+  for (const char* address : {"https://example.org", "file:///etc/passwd", "--help", "mailto:a@example.org"})
+    Web::Open(address);
+  Web::ReplaceOpener({});
+  EXPECT_THAT(opened, ElementsAre("https://example.org", "mailto:a@example.org"));
+}
+
+}  // namespace
+}  // namespace sorvane
