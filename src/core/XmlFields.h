@@ -21,7 +21,6 @@ float FloatIn(const XmlElement& xml, std::string_view attribute, float min, floa
 
 /// From 0 up.
 inline int Amount(const XmlElement& xml, std::string_view attribute) { return IntIn(xml, attribute, 0, largest); }
-/// Up to the most that a timer can count.
 int Duration(const XmlElement& xml, std::string_view attribute);
 /// A yaw of 0, 90, 180 or 270.
 int QuarterTurns(const XmlElement& xml, std::string_view attribute);

@@ -14,9 +14,4 @@ bool DressingUp();
 bool TutorialFinished();
 bool TutorialAt(TutorialState state);
 
-/// The turns of the tutorial's hand.
-inline constexpr Vec3 handUpright{0, 0, 0};
-inline constexpr Vec3 handFlipped{180, 0, 240};
-inline constexpr Vec3 handSideways{0, 0, 80};
-
 }  // namespace sorvane::ShopState

@@ -9,8 +9,6 @@
 namespace sorvane::ShopTaps {
 namespace {
 
-constexpr float tapPixels = 20;
-
 Ray PointerRay() { return SC::cameraManager->mainCamera->ScreenPointToRay(Pointer()); }
 
 }  // namespace
@@ -27,7 +25,7 @@ bool Tapped(const Vec2& pressPosition) {
   return Input::GetMouseButtonUp(0) && distance(Pointer(), pressPosition) < tapPixels;
 }
 
-std::optional<RayHit> Hit(LayerMask layers) { return Physics::Raycast(PointerRay(), layers); }
+std::optional<RayHit> Hit(LayerMask layers) { return SC::cameraManager->PointAt(layers); }
 
 std::vector<RayHit> AllHits(LayerMask layers) { return Physics::RaycastAll(PointerRay(), layers); }
 

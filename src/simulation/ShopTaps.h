@@ -7,6 +7,9 @@
 /// What the storage and the shop girl both ask of the pointer.
 namespace sorvane::ShopTaps {
 
+/// A press that drifts this far is no tap.
+inline constexpr float tapPixels = 20;
+
 /// False while the interface has the pointer, or the camera is in the top view or being moved.
 bool Allowed();
 

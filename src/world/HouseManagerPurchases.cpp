@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "engine/animation/Animator.h"
@@ -62,7 +63,7 @@ void HouseManager::InstantiateWallHouseElement(const ElementPtr& el) {
   SC::editElementManager->UpdateWallElementRotation();
   element->TurnModel();
   element->OccupyWallCells(element->FreeWallCellsBehind());
-  if (element->category == "FashionWindows") SC::storageManager->AddShowWindows(element);
+  if (element->category == CategoryNames::fashionWindows) SC::storageManager->AddShowWindows(element);
 
   SC::materialManager->GlowElementToRed(!element->IsOnCorrectPosition(), *element);
   SC::editElementManager->LookAt(*element);

@@ -50,7 +50,6 @@ class MaterialManager final : public Component {
   /// Ends the preview and takes the paint back.
   void CancelBuyingMaterial();
   void ClearCurrentSelectedRoom();
-  bool Previewing() const { return preview.room != nullptr; }
 
   /// The id of the paint that a room has for good, whatever is being previewed on it.
   int KeptFloorMaterial(const Room& room) const;

@@ -1,5 +1,6 @@
 // Showing a paint on a room before the player decides on it.
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "engine/platform/Resources.h"
@@ -45,7 +46,7 @@ void MaterialManager::ChangeRoomMaterial() {
   if (!room || !paint) return;
   ReturnPreviousMat();
   preview = {room, room->startFloorMat, room->currentWallMat};
-  if (paint->category == "Floors") {
+  if (paint->category == CategoryNames::floors) {
     ShowFloorPaint(*room, paint->XML_ID);
   } else {
     ShowWallPaint(*room, paint->XML_ID);

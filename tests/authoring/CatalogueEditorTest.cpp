@@ -122,7 +122,7 @@ TEST_F(CatalogueEditorTest, AFieldThatIsNoWholeNumberChangesNothing) {
   const int price = FindElement("Racks", 2)->price;
   editor->price->SetValue("1");
 
-  for (const char* text : {"", "-1", "2.5", "ten", "99999999999"}) {
+  for (const char* text : {"", "-1", "2.5", "ten", "100000001", "99999999999"}) {
     for (const bool withPicture : {false, true}) {
       SCOPED_TRACE(text);
       editor->createThumb->SetOn(withPicture);
@@ -203,7 +203,8 @@ TEST_F(CatalogueEditorTest, AThumbnailShowsTheModelAloneAndLeavesItsShadersAsThe
   const Color middle = thumb->Sample({0.4F, 0.5F});
   EXPECT_EQ(middle.a, 1);
   EXPECT_GT(middle.g, middle.r + 0.4F);
-  for (const Vec2& rim : {Vec2{0.02F, 0.02F}, Vec2{0.98F, 0.98F}, Vec2{0.98F, 0.1F}}) EXPECT_EQ(thumb->Sample(rim).a, 0);
+  for (const Vec2& rim : {Vec2{0.02F, 0.02F}, Vec2{0.98F, 0.98F}, Vec2{0.98F, 0.1F}})
+    EXPECT_EQ(thumb->Sample(rim).a, 0);
   EXPECT_EQ(cover->GetShader()->name, "ElementShader");
 }
 
@@ -291,7 +292,8 @@ TEST_F(ThumbGeneratorTest, PicturesEveryElementAndEnds) {
       const Path file = options.home / "Sprites" / fmt::format("{}_{}.png", element->refToModel->name, element->XML_ID);
       const TexturePtr picture = Texture::FromPng(Files::Read(file).value_or(""));
       ASSERT_TRUE(picture) << file;
-      EXPECT_LT(std::ranges::count(picture->Pixels(), picture->Pixels().front()), std::ssize(picture->Pixels())) << file;
+      EXPECT_LT(std::ranges::count(picture->Pixels(), picture->Pixels().front()), std::ssize(picture->Pixels()))
+          << file;
     }
   }
 }

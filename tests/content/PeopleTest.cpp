@@ -93,21 +93,21 @@ TEST_F(PeopleTest, TheDriverLeavesTheCabUnloadsAndWalksOn) {
   EXPECT_EQ(driver.animator->CurrentStateName(), "Walk");
 }
 
-/// The triangles of a renderer's first slot, as it is posed now.
+/// The triangles of one of a renderer's slots, as it is posed now.
 struct Surface {
   MeshPtr mesh;
   std::vector<std::uint32_t> corners;
 
-  explicit Surface(const Ref<Node>& part)
-      : mesh(part->Get<SkinnedRenderer>()->Bake()), corners(mesh->subMeshes.at(0)) {}
+  explicit Surface(const Ref<Node>& part, int slot = 0)
+      : mesh(part->Get<SkinnedRenderer>()->Bake()), corners(mesh->subMeshes.at(slot)) {}
 
-  bool Meets(const Vec3& origin, const Vec3& direction) const {
+  bool Meets(const Vec3& origin, const Vec3& direction, float within = unlimited) const {
     for (std::size_t at = 0; at < corners.size(); at += 3) {
       const Vec3& a = mesh->positions[corners[at]];
       const Vec3 ab = mesh->positions[corners[at + 1]] - a;
       const Vec3 ac = mesh->positions[corners[at + 2]] - a;
       const Vec3 hit = glm::inverse(glm::mat3(ab, ac, -direction)) * (origin - a);
-      if (hit.x >= -1e-4F && hit.y >= -1e-4F && hit.x + hit.y <= 1.0001F && hit.z > 0) return true;
+      if (hit.x >= -1e-4F && hit.y >= -1e-4F && hit.x + hit.y <= 1.0001F && hit.z > 0 && hit.z < within) return true;
     }
     return false;
   }
@@ -145,6 +145,59 @@ TEST_F(PeopleTest, NoLegComesThroughAnySkirtInAFastWalk) {
     }
     EXPECT_GT(covered, 0);
     EXPECT_EQ(showing, 0);
+  }
+}
+
+TEST_F(PeopleTest, NoHandSinksIntoAnySkirtStandingOrWalking) {
+  Enter(customer);
+  for (const Garment& skirt : Skirts()) {
+    Wear(customer, skirt, "");
+    for (const float forward : {0.0F, 0.8F}) {
+      customer.animator->SetFloat("Forward", forward);
+      int hidden = 0;
+      for (int step = 0; step < 16; ++step) {
+        Frames(forward == 0 ? 30 : 3);
+        const Surface worn(customer.bottom);
+        hidden += std::ranges::count_if(Surface(customer.rightHand).mesh->positions,
+                                        [&](const Vec3& point) { return worn.Surrounds(point); });
+      }
+      EXPECT_EQ(hidden, 0) << skirt.name << " at the pace " << forward;
+    }
+  }
+}
+
+TEST_F(PeopleTest, NoSkinComesThroughAnyTopOrSleeveWhileSheWalksAndReaches) {
+  constexpr float depth = 0.2F;
+  Enter(customer);
+  customer.animator->SetFloat("Forward", 0.8F);
+  for (const Garment& garment : AllGarments()) {
+    if (!garment.skin) continue;
+    Wear(customer, garment, "");
+    const Ref<Node> part = PartFor(customer, garment);
+    int through = 0;
+    for (int step = 0; step < 24; ++step) {
+      customer.animator->SetLayerWeight(1, step < 12 ? 0 : 1);
+      customer.animator->SetBool("StartPicking", step >= 12);
+      Frames(4);
+      const Surface cloth(part, garment.SkinComesFirst() ? 1 : 0);
+      const Surface skin(part, garment.SkinComesFirst() ? 0 : 1);
+      for (const std::uint32_t index : std::set(skin.corners.begin(), skin.corners.end())) {
+        const Vec3& point = skin.mesh->positions[index];
+        const Vec3 outward = Normalized(skin.mesh->normals[index]);
+        through += cloth.Meets(point, -outward, depth) && !cloth.Meets(point, outward);
+      }
+    }
+    EXPECT_EQ(through, 0) << garment.name;
+  }
+}
+
+TEST_F(PeopleTest, TheShopGirlAndTheDriverKeepToAPersonsBudget) {
+  for (const Person& person : {BuildShopGirl(stage, "ShopGirl", Detail::Shop), BuildDriver(stage)}) {
+    int triangles = 0;
+    for (const Ref<Renderer>& part : person.root->GetAllInSubtree<Renderer>()) {
+      if (part->mesh && part->node->ActiveSelf()) triangles += part->mesh->TriangleCount();
+    }
+    EXPECT_LE(triangles, 2500) << person.root->name;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "interface/camera/CameraManager.h"
+#include "interface/lists/ScrollManger.h"
 #include "simulation/ShopTest.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/people/HumanMoveManager.h"
@@ -47,6 +48,22 @@ TEST_F(ShopGirlTest, HangsEachOrderOnItsOwnRackAndOnlyOnce) {
   EXPECT_EQ(far->refToRackManager->countOfClothes, Dress(1004)->numberOfClothes);
   EXPECT_EQ(near->refToRackManager->currentOrder->XML_ID, 1005);
   EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(ShopGirlTest, TheSignOfAnEmptyRackAsksForAnOrderOrTakesTheChosenOne) {
+  OpenQuietFullShop();
+  for (const bool orderFirst : {false, true}) {
+    const ElementPtr rack = EmptiedRack(5);
+    const ClothesOrderPtr order = StoreArrivedOrder(1004);
+    if (orderFirst) SC::scrollManger->ClickedOnOrderedClothes(order);
+    SC::cameraManager->SetPositionToFocus(rack->CalculateCenterOfModel());
+    rack->ShowRackPanel();
+    Wait(2);
+    Drive("tap " + rack->refToModel->name + "/PanelHolder/Panel/Empty\nwait 0.5");
+    if (!orderFirst) Drive("tap OrderedClothesScroll/ScrollRect/Holder/Content/_0");
+    ASSERT_TRUE(FinishesTrips());
+    EXPECT_EQ(rack->refToRackManager->countOfClothes, order->numberOfClothes) << orderFirst;
+  }
 }
 
 TEST_F(ShopGirlTest, AnOrderInHerHandsIsSavedAsArrived) {

@@ -137,6 +137,9 @@ TEST_F(Placement, SmallThingsRideOnTablesOneAtATime) {
   EXPECT_THAT(vase->correctPosition, IsNear(table->Seat()->Position()));
 
   Editor().FindElementObject(vase);
+  Editor().RotateBtnPressed();
+  Wait(1);
+  EXPECT_TRUE(vase->correctPostionOrRotation) << "turning must not make it collide with its own table";
   Editor().MoveElement({20, 0, 20});
   EXPECT_EQ(table->refToUpperElement, nullptr);
   EXPECT_EQ(vase->refToModel->Parent(), table->refToModel->Parent());

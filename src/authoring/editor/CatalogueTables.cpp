@@ -19,7 +19,8 @@ bool Anywhere(const XmlElement& node, const std::string& parent, const Test& tes
 
 template <class Test>
 bool InStartingFile(std::string_view name, const Test& test) {
-  const std::optional<XmlElement> root = Parser::GetRootXElementFromFile("SAVED_DESIGNS/" + std::string(name), true, false);
+  const std::optional<XmlElement> root =
+      Parser::GetRootXElementFromFile("SAVED_DESIGNS/" + std::string(name), true, false);
   return root && Anywhere(*root, {}, test);
 }
 
@@ -30,7 +31,7 @@ bool Names(const XmlElement& node, std::string_view attribute, int id) {
 }  // namespace
 
 bool StartingShopUses(const std::string& category, int id) {
-  const bool wall = IsWalls(category);
+  const bool wall = Paints::AreForWalls(category);
   const bool floor = !wall && !GlobalVariables::dicOfListOfHouseElements.Contains(category);
   return InStartingFile(SceneNames::shop, [&](const XmlElement& node, const std::string& parent) {
     if (node.name == "id") return ParseInt(node.text) == id && (parent == "Wall" ? wall : parent == "Floor" && floor);

@@ -4,19 +4,10 @@
 #include <vector>
 
 #include "core/GlobalVariables.h"
+#include "core/catalogues/Paints.h"
 
 /// Where the entries of a category are kept, and who depends on them.
 namespace sorvane::CatalogueTables {
-
-inline bool IsWalls(const std::string& category) { return category == "Walls"; }
-
-inline std::vector<HouseMaterialPtr>& PaintList(const std::string& category) {
-  return IsWalls(category) ? GlobalVariables::listOfWallMaterials : GlobalVariables::listOfFloorMaterials;
-}
-
-inline OrderedMap<int, HouseMaterialPtr>& PaintsById(const std::string& category) {
-  return IsWalls(category) ? GlobalVariables::dicOfWallMaterials : GlobalVariables::dicOfFloorMaterials;
-}
 
 inline std::vector<ElementPtr>& ElementList(const std::string& category) {
   return GlobalVariables::dicOfListOfHouseElements[category];

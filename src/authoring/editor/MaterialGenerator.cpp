@@ -126,12 +126,12 @@ int MaterialGenerator::PickedId() const {
 
 std::string MaterialGenerator::ThumbName() const {
   if (currentElementForEdit) return fmt::format("{}_{}", currentElementForEdit->refToModel->name, PickedId());
-  return fmt::format("{}_{}", IsWalls(PickedCategory()) ? "Wall" : "FloorCell", PickedId());
+  return fmt::format("{}_{}", Paints::AreForWalls(PickedCategory()) ? "Wall" : "FloorCell", PickedId());
 }
 
 Ref<Node> MaterialGenerator::Preview() const {
   if (currentElementForEdit) return currentElementForEdit->refToModel;
-  return IsWalls(PickedCategory()) ? refToMaterialModelWall : refToMaterialModelFloor;
+  return Paints::AreForWalls(PickedCategory()) ? refToMaterialModelWall : refToMaterialModelFloor;
 }
 
 std::vector<MaterialPtr> MaterialGenerator::PaintPreviewMaterials() const {

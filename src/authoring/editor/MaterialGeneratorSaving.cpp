@@ -6,6 +6,7 @@
 #include "authoring/editor/MaterialGenerator.h"
 #include "core/SC.h"
 #include "core/SaveManager.h"
+#include "core/XmlFields.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
@@ -37,7 +38,8 @@ int NextId(const std::vector<Entry>& list) {
 
 /// Gives the entry of that id the values of the working copy, or adds one that has them.
 template <class Record>
-void Enter(const Record& edited, std::vector<std::shared_ptr<Record>>& list, OrderedMap<int, std::shared_ptr<Record>>& byId) {
+void Enter(const Record& edited, std::vector<std::shared_ptr<Record>>& list,
+           OrderedMap<int, std::shared_ptr<Record>>& byId) {
   if (LastPositionOf(list, edited.XML_ID) < 0) {
     byId[edited.XML_ID] = list.emplace_back(std::make_shared<Record>(edited));
   }
@@ -100,15 +102,17 @@ void ReadFinish(const Material& material, float& specular, Color& color) {
 
 std::optional<MaterialGenerator::Numbers> MaterialGenerator::ReadFields() {
   bool sound = true;
-  const auto read = [&](const Ref<InputField>& field) {
+  // Beyond its limits the catalogue's reader would refuse the whole file.
+  const auto read = [&](const Ref<InputField>& field, int most = XmlFields::largest) {
     const int value = ParseInt(field->Value()).value_or(-1);
-    field->node->Find("Invalid")->SetActive(value < 0);
-    sound = sound && value >= 0;
+    const bool fits = value >= 0 && value <= most;
+    field->node->Find("Invalid")->SetActive(!fits);
+    sound = sound && fits;
     return value;
   };
-  const Numbers numbers{read(price), read(exp), read(unlockAfterLvl), read(secForCreation)};
+  const Numbers numbers{read(price), read(exp), read(unlockAfterLvl), read(secForCreation, XmlFields::longestDuration)};
   if (sound) return numbers;
-  Complain("The marked fields need whole numbers of zero or more.");
+  Complain("The marked fields need whole numbers of zero or more, and not too large.");
   return std::nullopt;
 }
 
@@ -147,7 +151,7 @@ void MaterialGenerator::SetMaterialPropertiesForHouseMaterial() {
     ReadTexture(*material, "_AO", paint.nameOfAOTex, paint.aoTileX, paint.aoTileY);
     ReadFinish(*material, paint.specular, paint.mainColor);
   }
-  Enter(paint, PaintList(paint.category), PaintsById(paint.category));
+  Enter(paint, Paints::List(paint.category), Paints::ById(paint.category));
 }
 
 bool MaterialGenerator::WriteCatalogue() {
@@ -168,7 +172,7 @@ void MaterialGenerator::Save() {
   if (currentElementForEdit) {
     SortByLevel(ElementList(PickedCategory()));
   } else {
-    SortByLevel(PaintList(PickedCategory()));
+    SortByLevel(Paints::List(PickedCategory()));
   }
   if (WriteCatalogue()) Tell(fmt::format("Saved {}.", ThumbName()));
   ShowList();
@@ -181,8 +185,8 @@ void MaterialGenerator::SaveAsNew() {
     currentElementForEdit->XML_ID = NextId(ElementList(category));
     Enter(*currentElementForEdit, ElementList(category), ElementsById(category));
   } else {
-    currentHouseMaterialForEdit->XML_ID = NextId(PaintList(category));
-    Enter(*currentHouseMaterialForEdit, PaintList(category), PaintsById(category));
+    currentHouseMaterialForEdit->XML_ID = NextId(Paints::List(category));
+    Enter(*currentHouseMaterialForEdit, Paints::List(category), Paints::ById(category));
   }
   ShowTitle();
   moveLeftBtn->SetActive(true);
@@ -198,9 +202,9 @@ void MaterialGenerator::MoveLeftRight(bool left) {
   if (!HasPick()) return;
   const std::string category = PickedCategory();
   const Shift shift = currentElementForEdit ? ShiftEntry(ElementList(category), PickedId(), left)
-                                            : ShiftEntry(PaintList(category), PickedId(), left);
+                                            : ShiftEntry(Paints::List(category), PickedId(), left);
   if (shift.from < 0) return;
-  if (left && IsWalls(category)) Log::Info(fmt::format("destinationId{}", shift.from));
+  if (left && Paints::AreForWalls(category)) Log::Info(fmt::format("destinationId{}", shift.from));
   moveLeftBtn->SetActive(!left || shift.to > 0);
   moveRightBtn->SetActive(left || shift.to < shift.last);
   Tell("Moved. The next save keeps the order.");
@@ -214,7 +218,7 @@ void MaterialGenerator::MoveLeftRight(bool left) {
 void MaterialGenerator::DeleteCurrenElement() {
   if (!HasPick()) return;
   const std::string category = PickedCategory();
-  if (currentHouseMaterialForEdit && PaintList(category).size() <= 1) {
+  if (currentHouseMaterialForEdit && Paints::List(category).size() <= 1) {
     Complain("The last paint of its kind cannot be deleted.");
   } else if (StartingShopUses(category, PickedId())) {
     Complain(fmt::format("{} cannot be deleted: the starting shop uses it.", ThumbName()));
@@ -227,13 +231,15 @@ void MaterialGenerator::DeleteCurrenElement() {
 
 Routine MaterialGenerator::DeleteSelecetedHouseElement() {
   const std::string category = PickedCategory();
-  const bool erased = Erase(PickedId(), ElementList(category), ElementsById(category), [&] { return WriteCatalogue(); });
+  const bool erased =
+      Erase(PickedId(), ElementList(category), ElementsById(category), [&] { return WriteCatalogue(); });
   if (erased) co_await FinishDeleting();
 }
 
 Routine MaterialGenerator::DeleteSelecetedMaterial() {
   const std::string category = PickedCategory();
-  const bool erased = Erase(PickedId(), PaintList(category), PaintsById(category), [&] { return WriteCatalogue(); });
+  const bool erased =
+      Erase(PickedId(), Paints::List(category), Paints::ById(category), [&] { return WriteCatalogue(); });
   if (erased) co_await FinishDeleting();
 }
 

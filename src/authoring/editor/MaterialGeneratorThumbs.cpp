@@ -5,6 +5,7 @@
 
 #include "authoring/editor/CatalogueTables.h"
 #include "authoring/editor/MaterialGenerator.h"
+#include "core/CategoryNames.h"
 #include "core/Parser.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
@@ -28,7 +29,9 @@ std::vector<MaterialPtr> CoveringMaterials(const Ref<Node>& root) {
 
 }  // namespace
 
-Path MaterialGenerator::ThumbFile(const std::string& name) { return Parser::GetDataPath(true) / "Thumbs" / (name + ".png"); }
+Path MaterialGenerator::ThumbFile(const std::string& name) {
+  return Parser::GetDataPath(true) / "Thumbs" / (name + ".png");
+}
 
 TexturePtr MaterialGenerator::RenderOnce() const {
   Camera& camera = *mainCamera;
@@ -113,8 +116,8 @@ Routine MaterialGenerator::CreateThumbForCurrentElement() {
 void MaterialGenerator::PoseForThumb() {
   const std::string category = PickedCategory();
   const bool paint = currentHouseMaterialForEdit != nullptr;
-  const bool flat = paint ? !CatalogueTables::IsWalls(category) : currentElementForEdit->floorElement;
-  const bool fromStreet = category == "Doors" || category == "FashionWindows";
+  const bool flat = paint ? !Paints::AreForWalls(category) : currentElementForEdit->floorElement;
+  const bool fromStreet = category == CategoryNames::doors || category == CategoryNames::fashionWindows;
   (paint ? Preview() : refToModel)->SetLocalEuler({0, fromStreet ? 152 : -28, 0});
   mainCameraHolder->SetLocalEuler({flat ? 52 : 20, 0, 0});
   // Each fit moves the camera, which changes the outline a little.

@@ -102,9 +102,9 @@ StateMachinePtr StockMachine() {
   return machine;
 }
 
-void AddStockPanel(const Ref<Node>& rack, const Vec3& at) {
+void AddStockPanel(const Ref<RackManager>& rack, const Vec3& at) {
   constexpr float height = 40;
-  const Ref<Node> holder = AddBillboard(rack, "PanelHolder", at);
+  const Ref<Node> holder = AddBillboard(rack->node, "PanelHolder", at);
   const Widget panel = AddFace(holder, "Panel", {90, height});
 
   const Widget count = Group(panel, "Button").Hidden();
@@ -116,6 +116,7 @@ void AddStockPanel(const Ref<Node>& rack, const Vec3& at) {
   AddBubble(empty, Palette::cream, height);
   Icon(empty, "Icon", "Hanger").Around(Anchor::center, {}, Vec2{30});
   Icon(empty, "Alert", "Alert").Around(Anchor::topRight, {-3, -5}, Vec2{20});
+  Pressable(empty).OnClick(rack, &RackManager::AskForOrder)->GetOrAdd<ClickedOnGuiElement>();
   holder->Add<Animator>(StockMachine());
 }
 
@@ -174,7 +175,7 @@ void AddProgressBar(const Ref<Node>& element, const Vec3& at) {
 }
 
 void AddRackSigns(const Ref<RackManager>& rack, const Vec3& top) {
-  AddStockPanel(rack->node, top + worldUp * 7.0F);
+  AddStockPanel(rack, top + worldUp * 7.0F);
   AddSellButton(rack, top + worldUp * 1.5F);
   AddArrow(rack->node, top + worldUp * 8.0F);
 }

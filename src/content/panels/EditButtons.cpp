@@ -54,6 +54,7 @@ void BuildEditButtons(MenuManager& menus) {
   const Ref<Node> root = Node::Create("EditElementButtons");
   const Ref<Canvas> canvas = Canvas::Create("EditButtons", Canvas::Mode::World, root);
   canvas->alwaysOnTop = true;
+  canvas->order = 1;  // Over the signs of racks and registers.
   canvas->node->SetLocalScale(Vec3{canvasScale});
   canvas->node->SetLocalEuler({90, 0, 0});
 

@@ -6,7 +6,7 @@ namespace sorvane {
 enum class Detail {
   Hanger,
   Shop,
-  Close,  ///< The shop girl's own head, hands and shoes, which the dress-up view shows large.
+  Close,  ///< The head, hands and shoes of the shop girl's double in the dress-up view.
   Designer,
 };
 

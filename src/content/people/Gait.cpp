@@ -39,8 +39,8 @@ FootPose Stepping(float phase, float stride) {
 }
 
 ArmPose Swinging(float forward) {
-  return {.wrist = {3.15F - 0.12F * forward, 9.45F + 0.2F * forward + 0.25F * forward * forward, 0.3F + 1.45F * forward},
-          .hand = {-8 * forward, 22, 0}};
+  return {.wrist = {3.3F - 0.12F * forward, 9.55F + 0.2F * forward + 0.25F * forward * forward, 0.3F + 1.45F * forward},
+          .hand = {-8 * forward, 32, 0}};
 }
 
 }  // namespace
@@ -64,11 +64,15 @@ Pose Walking(float phase, float stride) {
 }
 
 Pose Standing(float side) {
+  // Her hands are lifted to clear the widest gown.
+  constexpr ArmPose arm{.wrist = {3.4F, 9.55F, 0.4F}, .hand = {0, 32, -14}};
   return {.shift = {0.26F * side, -0.03F - 0.04F * std::abs(side), 0},
           .hips = {0, 3 * side, 4 * side},
           .chest = {-1, -2 * side, -2.5F * side},
           .head = {-2, 0, 4 * side},
-          .skirt = {0, 0, 1.5F * side}};
+          .skirt = {0, 0, 1.5F * side},
+          .leftArm = arm,
+          .rightArm = arm};
 }
 
 }  // namespace sorvane::Gait

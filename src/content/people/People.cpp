@@ -68,7 +68,7 @@ Ref<Node> AddHairPieces(const Skeleton& skeleton) {
     const std::string name(piece.name);
     const Ref<Node> node =
         skeleton.AddPart(name, piece.build(Detail::Shop).ToMesh(name), {hair}, FindOrAdd(root, piece.group));
-    
+
     node->SetActive(false);
   }
   return root;
@@ -95,7 +95,8 @@ void AddHatsAndGlasses(const Skeleton& skeleton) {
 
 /// A woman in a skirt, about her hips.
 MeshPtr Silhouette() {
-  const Outline outline = {{0.6F, 0}, {0.9F, 5.2F}, {3, 5.4F}, {1, 11.2F}, {2, 14}, {0.6F, 15}, {1.8F, 16.8F}, {1.2F, 18.8F}};
+  const Outline outline = {{0.6F, 0}, {0.9F, 5.2F}, {3, 5.4F},     {1, 11.2F},
+                           {2, 14},   {0.6F, 15},   {1.8F, 16.8F}, {1.2F, 18.8F}};
   return Shapes::Lathe(outline, 5, 180).Move(-Rig::hips).ToMesh("Silhouette");
 }
 
@@ -148,12 +149,12 @@ MaterialPtr SkinMaterial(const Color& color) {
   return skin;
 }
 
-Person BuildShopGirl(const Ref<Node>& parent, std::string name) {
+Person BuildShopGirl(const Ref<Node>& parent, std::string name, Detail detail) {
   const Skeleton skeleton = BeginPerson(parent, std::move(name));
   const MaterialPtr face = FaceMaterial({"Sweet", Color::Hex(0x3FA08C), Color::Hex(0xEE6F8C)}, Looks::shopGirlSkin);
-  Person girl = AddBody(skeleton, Detail::Close, SkinMaterial(Looks::shopGirlSkin), face, Looks::shopGirlShoes);
+  Person girl = AddBody(skeleton, detail, SkinMaterial(Looks::shopGirlSkin), face, Looks::shopGirlShoes);
   Animate(girl, skeleton, ShopperMachine());
-  skeleton.AddPart("Hair", Hairdo(Detail::Close, {"TiedHigh1", "Ponytail1", "Swept1"}).ToMesh("Hair"),
+  skeleton.AddPart("Hair", Hairdo(detail, {"TiedHigh1", "Ponytail1", "Swept1"}).ToMesh("Hair"),
                    {HairMaterial(Color::Hex(0x9A5433))});
   Wear(girl, GarmentNamed("DressTop01"), "ShopGirl_DressTop");
   Wear(girl, GarmentNamed("DressBottom08"), "ShopGirl_DressBottom");

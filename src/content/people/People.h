@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/people/Detail.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
@@ -56,7 +57,7 @@ std::vector<Color> ShoeColors();
 }  // namespace Looks
 
 /// At the scale 0.8, and in her work dress until she is given another.
-Person BuildShopGirl(const Ref<Node>& parent, std::string name);
+Person BuildShopGirl(const Ref<Node>& parent, std::string name, Detail detail);
 
 /// The inactive templates of the customers, one for each face.
 std::vector<CustomerModel> BuildCustomers(const Ref<Node>& parent);

@@ -64,9 +64,13 @@ Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin,
   };
 }
 
-void Wear(const Person& person, const Garment& garment, const std::string& texture) {
+Ref<Node> PartFor(const Person& person, const Garment& garment) {
   const std::array partsByKind = {person.top, person.bottom, person.belt, person.leftSleeve, person.rightSleeve};
-  const Ref<Renderer> renderer = partsByKind.at(static_cast<std::size_t>(garment.kind))->Get<Renderer>();
+  return partsByKind.at(static_cast<std::size_t>(garment.kind));
+}
+
+void Wear(const Person& person, const Garment& garment, const std::string& texture) {
+  const Ref<Renderer> renderer = PartFor(person, garment)->Get<Renderer>();
   renderer->mesh = garment.ShopMesh();
   renderer->SetFirstMaterial(ClothMaterial(garment, texture));
   if (garment.SkinComesFirst()) std::swap(renderer->materials[0], renderer->materials[1]);

@@ -39,12 +39,15 @@ class Skeleton {
   std::vector<Ref<Node>> bones;
 };
 
-/// Adds the head, the arms, the legs in their shoes, and the five parts that the shop puts clothes on. Everything but the root, the
-/// animator and the hand's hook is filled in.
+/// Adds the head, the arms, the legs in their shoes, and the five parts that the shop puts clothes on. Everything but
+/// the root, the animator and the hand's hook is filled in.
 Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin, const MaterialPtr& face,
                const Color& shoeColor);
 
 /// Puts a dress part on a body that has not worn one of its kind yet.
 void Wear(const Person& person, const Garment& garment, const std::string& texture);
+
+/// The one of her nodes that wears such a garment.
+Ref<Node> PartFor(const Person& person, const Garment& garment);
 
 }  // namespace sorvane

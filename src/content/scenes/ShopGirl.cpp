@@ -95,7 +95,7 @@ void AddFittingRoom(HumanManager& manager, const Ref<Node>& world) {
 
   manager.rotationHolderForHuman = room->AddChild("Turntable");
   manager.rotationHolderForHuman->SetLocalEuler({0, 170, 0});
-  const Person twin = BuildShopGirl(manager.rotationHolderForHuman, "Double");
+  const Person twin = BuildShopGirl(manager.rotationHolderForHuman, "Double", Detail::Close);
   twin.root->SetLocalScale(Vec3{1});
   manager.figureClone = FigureOf(twin);
   room->SetLayerOfSubtree(Layers::dontRender);
@@ -104,7 +104,7 @@ void AddFittingRoom(HumanManager& manager, const Ref<Node>& world) {
 }  // namespace
 
 void SetUpShopGirl(HumanManager& manager, const Ref<Node>& world) {
-  const Person girl = BuildShopGirl(world, "ShopGirl");
+  const Person girl = BuildShopGirl(world, "ShopGirl", Detail::Shop);
   manager.human = MakeWalker(girl);
   manager.human->stoppingDistance = 1;
   manager.figure = FigureOf(girl);

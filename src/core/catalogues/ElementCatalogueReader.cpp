@@ -7,6 +7,7 @@
 #include "core/Parser.h"
 #include "core/ShippedFile.h"
 #include "core/XmlFields.h"
+#include "core/catalogues/Paints.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "simulation/racks/RackManager.h"
@@ -87,8 +88,8 @@ void AddWallCategory(const XmlElement& xml) {
 
 void AddPaints(const XmlElement& xml) {
   const std::string category = NewCategory(xml);
-  auto& byId = category == "Walls" ? dicOfWallMaterials : dicOfFloorMaterials;
-  auto& list = category == "Walls" ? listOfWallMaterials : listOfFloorMaterials;
+  auto& byId = Paints::ById(category);
+  auto& list = Paints::List(category);
   for (const XmlElement* entry : xml.Children("Material")) {
     const HouseMaterialPtr paint = ParseMaterial(*entry);
     paint->category = category;

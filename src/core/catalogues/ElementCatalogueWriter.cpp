@@ -2,17 +2,19 @@
 
 #include <array>
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/Parser.h"
 #include "core/SaveManager.h"
 #include "core/XmlFields.h"
+#include "core/catalogues/Paints.h"
 #include "world/elements/ElementObject.h"
 
 namespace sorvane {
 namespace {
 
-constexpr std::array<std::string_view, 3> wallCategories = {"Doors", "Windows", "FashionWindows"};
+const std::array wallCategories = {CategoryNames::doors, CategoryNames::windows, CategoryNames::fashionWindows};
 
 XmlElement SlotXml(const ElementObjectMaterial& slot) {
   XmlElement xml("Material");
@@ -31,10 +33,10 @@ XmlElement ElementXml(const ElementObject& element) {
   return xml;
 }
 
-XmlElement PaintsXml(const char* category, const std::vector<HouseMaterialPtr>& paints) {
+XmlElement PaintsXml(const std::string& category) {
   XmlElement group("Materials");
   group.Set("category", category);
-  for (const HouseMaterialPtr& paint : paints) {
+  for (const HouseMaterialPtr& paint : Paints::List(category)) {
     XmlElement& xml = group.Add("Material");
     xml.Set("id", paint->XML_ID).Set("unlockOnLvl", paint->unlockAfterLvl);
     XmlFields::SetIfAny(xml, "spriteName", paint->tumbSpriteName);
@@ -56,8 +58,8 @@ bool SaveManager::SaveXml() {
     xml.Set("category", category);
     for (const ElementPtr& element : elements) xml.Add(ElementXml(*element));
   }
-  root.Add(PaintsXml("Walls", GlobalVariables::listOfWallMaterials));
-  root.Add(PaintsXml("Floors", GlobalVariables::listOfFloorMaterials));
+  root.Add(PaintsXml(CategoryNames::walls));
+  root.Add(PaintsXml(CategoryNames::floors));
   return Files::Write(Parser::GetDataPath(true) / "XML" / "HouseElements.xml", root.ToDocument());
 }
 

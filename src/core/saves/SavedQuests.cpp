@@ -9,6 +9,7 @@
 #include "core/SC.h"
 #include "core/SaveManager.h"
 #include "core/XmlFields.h"
+#include "core/catalogues/Paints.h"
 #include "core/saves/PlayerFile.h"
 #include "engine/base/Log.h"
 #include "interface/lists/ScrollManger.h"
@@ -65,8 +66,7 @@ bool InCatalogue(const SubQuest& task) {
   const std::string& category = task.catToBuyOrderLearn;
   const int id = task.idToBuyOrderLearn;
   if (task.typeOfQuest != QuestType::Buy) return GlobalVariables::FindOrder(category, id) != nullptr;
-  if (category == "Walls") return GlobalVariables::dicOfWallMaterials.Contains(id);
-  if (category == "Floors") return GlobalVariables::dicOfFloorMaterials.Contains(id);
+  if (Paints::IsCategory(category)) return Paints::ById(category).Contains(id);
   return GlobalVariables::FindElement(category, id) != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/Parser.h"
@@ -154,7 +155,7 @@ void ShopLoader::LoadWallElement(const SavedShop::Element& saved, Floor& storey)
   Place(*element, saved);
   element->OccupyWallCells(element->FreeWallCellsBehind());
   element->Commit();
-  if (element->category == "FashionWindows") SC::storageManager->AddShowWindows(element);
+  if (element->category == CategoryNames::fashionWindows) SC::storageManager->AddShowWindows(element);
   element->UpdateInspector();
   storey.InsertWallElement(element);
   SC::editElementManager->StartBuild(element, true);

@@ -21,7 +21,6 @@ class LazyLoader : public ClickedOnGuiElement {
   std::vector<Ref<Image>> listOfImagesForDisable;  ///< Switched off while the item is out of view.
 
   void SetPathForImage(std::string path) { pathForImage = std::move(path); }
-  const std::string& PathForImage() const { return pathForImage; }
 
   /// Loads in the background; the old picture stays until then, and when there is no such resource.
   void LoadImage();

@@ -1,7 +1,9 @@
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/SC.h"
 #include "interface/ShopState.h"
+#include "interface/camera/CameraManager.h"
 #include "interface/lists/ScrollManger.h"
 #include "interface/lists/Thumbnails.h"
 #include "interface/menus/MenuManager.h"
@@ -34,13 +36,6 @@ void OfferSkip(int question, Moment start, int totalSeconds, int fullPrice, cons
                                          static_cast<float>(remaining - 1));
 }
 
-int LowestFreeSlot() {
-  const std::vector<ClothesOrderPtr>& stored = SC::storageManager->listOfOrderedClothesInStorage;
-  int slot = 0;
-  while (std::ranges::count(stored, slot, &ClothesOrder::slotId) > 0) ++slot;
-  return slot;
-}
-
 }  // namespace
 
 void ScrollManger::ClickedOnHouseObject(const ElementPtr& el) {
@@ -58,7 +53,7 @@ void ScrollManger::SetCurrentSelectedHouseElement(const ElementPtr& el) {
 
 std::vector<int>& ScrollManger::OwnedLike(const HouseMaterial& material) {
   House& house = *GlobalVariables::house;
-  return material.category == "Floors" ? house.unlockedFloorMaterials : house.unlockedWallMaterials;
+  return material.category == CategoryNames::floors ? house.unlockedFloorMaterials : house.unlockedWallMaterials;
 }
 
 void ScrollManger::ClickedOnHouseMaterial(const HouseMaterialPtr& mat) {
@@ -75,7 +70,7 @@ void ScrollManger::ClickedOnHouseMaterial(const HouseMaterialPtr& mat) {
 
 void ScrollManger::ApplySelectedMaterial(bool findImidiate) {
   SC::houseManager->editMaterial = true;
-  if (currentSelectedHouseMaterial->category == "Floors") {
+  if (currentSelectedHouseMaterial->category == CategoryNames::floors) {
     SC::editElementManager->FindFloorCell(findImidiate);
     SC::houseManager->ShowGrid(true);
     SC::menuManager->ShowEditElementColorAllBtn(true);
@@ -118,7 +113,7 @@ void ScrollManger::OfferOrder(ClothesOrder& order) {
     SC::popUpManager->ShowPopWithMessage(Message::noFreeSlots);
     return;
   }
-  order.slotId = currentSlotId == noSlot ? LowestFreeSlot() : std::exchange(currentSlotId, noSlot);
+  order.slotId = SC::storageManager->LowestFreeSlot(std::max(std::exchange(currentSlotId, noSlot), 0));
   SC::popUpManager->ShowPopupBuyMaterial(Question::orderClothes, order.buyPrice, true, true, Thumbnails::Of(order),
                                          true, false);
 }
@@ -142,8 +137,16 @@ void ScrollManger::ClickedOnOrderedClothes(const ClothesOrderPtr& order) {
 }
 
 void ScrollManger::ClickedOnEmptyRack(const Ref<Node>& rootOfRack) {
-  OpenStorage();
+  if (SC::cameraManager->lookFromTop) return;
+
+  const ClothesOrderPtr chosen = SC::storageManager->GetClothOrderForSettingOnRack();
+  if (!chosen) OpenStorage();
   clickedOnEmptyRack = ElementObject::ReturnElement(rootOfRack);
+  if (!chosen) return;
+
+  // The sign stands right under the arrow, so a player who has chosen her order means the rack.
+  SC::menuManager->ShowArrowsOnRacks(false);
+  ClickedOnOrderedClothes(chosen);
 }
 
 void ScrollManger::OpenStorage() {

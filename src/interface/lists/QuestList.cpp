@@ -3,6 +3,7 @@
 #include "core/GlobalVariables.h"
 #include "core/LanguageManager.h"
 #include "core/SC.h"
+#include "core/catalogues/Paints.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -42,8 +43,7 @@ Goods GoodsOf(const SubQuest& task) {
   const int id = task.idToBuyOrderLearn;
   if (task.typeOfQuest != QuestType::Buy) return {Thumbnails::OfOrder(category, id)};
   Log::Info("sq.catToBuyOrderLearn " + category);
-  if (category == "Walls") return GoodsOf(GlobalVariables::dicOfWallMaterials.Get(id));
-  if (category == "Floors") return GoodsOf(GlobalVariables::dicOfFloorMaterials.Get(id));
+  if (Paints::IsCategory(category)) return GoodsOf(Paints::ById(category).Get(id));
   return GoodsOf(GlobalVariables::FindElement(category, id));
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/CatalogueEditor.h"
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/LanguageManager.h"
 #include "core/SC.h"
@@ -47,8 +48,8 @@ void ScrollItem::OnCurrentElementCategoryClick(const std::string& cat) {
   SC::menuManager->OpenElementScroll(true);
 
   if (ShopState::InAuthoringScene()) return;
-  if (cat == "Floors") SC::materialManager->TintMaterials(GlobalVariables::layerFloorCell, true);
-  if (cat == "Walls") SC::materialManager->TintMaterials(GlobalVariables::layerWall, true);
+  if (cat == CategoryNames::floors) SC::materialManager->TintMaterials(GlobalVariables::layerFloorCell, true);
+  if (cat == CategoryNames::walls) SC::materialManager->TintMaterials(GlobalVariables::layerWall, true);
 }
 
 void ScrollItem::SelectTab() const {

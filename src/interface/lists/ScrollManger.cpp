@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
+#include "core/catalogues/Paints.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -53,7 +55,7 @@ Ref<ScrollItem> AppendItem(const Ref<Node>& content, std::string_view original =
 
 /// Points the tutorial's hand at an item, and puts away the hint that led there.
 void GuideTo(const Ref<ScrollItem>& item, const Ref<Menu>& hint) {
-  SC::tutorialManager->SetTutHandTo(item->node, ShopState::handSideways);
+  SC::tutorialManager->SetTutHandTo(item->node, TutorialManager::handSideways);
   hint->SetIsOpen(false);
 }
 
@@ -103,18 +105,17 @@ void ScrollManger::RefreshElementScroll() {
   const Ref<Node> content = Clear(ContentOf(SC::menuManager->elementScroll));
 
   if (const auto* elements = GlobalVariables::dicOfListOfHouseElements.Find(currentSelectedCategory)) {
-    const bool guides = currentSelectedCategory == "Racks" && TutorialAt(TutorialState::SetRack);
+    const bool guides = currentSelectedCategory == CategoryNames::racks && TutorialAt(TutorialState::SetRack);
     for (const ElementPtr& element : Listed(*elements)) {
       const Ref<ScrollItem> item = AppendItem(content);
       item->SetCurrentHouseElement(element);
-      if (guides && element->unlockAfterLvl == 1) SC::tutorialManager->SetTutHandTo(item->node, ShopState::handFlipped);
+      if (guides && element->unlockAfterLvl == 1)
+        SC::tutorialManager->SetTutHandTo(item->node, TutorialManager::handFromAbove);
     }
     return;
   }
 
-  const bool walls = currentSelectedCategory == "Walls";
-  for (const HouseMaterialPtr& material :
-       Listed(walls ? GlobalVariables::listOfWallMaterials : GlobalVariables::listOfFloorMaterials)) {
+  for (const HouseMaterialPtr& material : Listed(Paints::List(currentSelectedCategory))) {
     const Ref<ScrollItem> item = AppendItem(content);
     item->SetCurrentHouseMaterial(material);
     item->node->name = fmt::format("{}_{}", material->category, material->XML_ID);
@@ -202,7 +203,7 @@ void ScrollManger::RefreshOrdersScrollTemplate(const Ref<Node>& content, bool on
     if (order->level != 1) continue;
     if (onlyLearned && TutorialAt(TutorialState::OrderClothes)) GuideTo(item, SC::tutorialManager->orderClothesMenu);
     if (!onlyLearned && TutorialAt(TutorialState::DesignCloth) && !order->learning) {
-      SC::tutorialManager->SetTutHandTo(item->node, ShopState::handFlipped);
+      SC::tutorialManager->SetTutHandTo(item->node, TutorialManager::handFromAbove);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CategoryNames.h"
 #include "world/elements/ElementObject.h"
 
 namespace sorvane::Thumbnails {
@@ -11,7 +12,7 @@ std::string Of(const ElementObject& element) {
 }
 
 std::string Of(const HouseMaterial& material) {
-  return fmt::format("Thumbs/{}_{}", material.category == "Walls" ? "Wall" : "FloorCell", material.XML_ID);
+  return fmt::format("Thumbs/{}_{}", material.category == CategoryNames::walls ? "Wall" : "FloorCell", material.XML_ID);
 }
 
 std::string Of(const ClothesOrder& order) { return OfOrder(order.category, order.XML_ID); }

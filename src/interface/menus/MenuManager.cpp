@@ -50,7 +50,7 @@ void MenuManager::ShowMenuOnTop(const Ref<Menu>& menu) {
 
   if (menu == questMenu && ShopState::TutorialAt(TutorialState::FinishQuest)) {
     SC::tutorialManager->questMenu->SetIsOpen(false);
-    SC::tutorialManager->SetTutHandTo(SC::questManager->collectBtn, ShopState::handUpright);
+    SC::tutorialManager->SetTutHandTo(SC::questManager->collectBtn, TutorialManager::handUpright);
   }
   currentMenu = menu;
   menu->Open();

@@ -55,7 +55,7 @@ void MenuManager::OpenElementCategoryScroll(bool open) {
 
   if (open && ShopState::TutorialAt(TutorialState::SetRack)) {
     SC::tutorialManager->setRackMenu->SetIsOpen(false);
-    SC::tutorialManager->SetTutHandTo(rackBtnInScroll, ShopState::handFlipped);
+    SC::tutorialManager->SetTutHandTo(rackBtnInScroll, TutorialManager::handFromAbove);
   }
 }
 

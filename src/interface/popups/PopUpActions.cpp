@@ -1,3 +1,4 @@
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "engine/base/Log.h"
@@ -150,7 +151,7 @@ void RefreshPurchasedMaterial(const HouseMaterialPtr& material) {
 /// False when the coins did not suffice.
 bool BuyMaterial(bool forFree) {
   const HouseMaterialPtr material = SC::scrollManger->GetCurrentSelectedHouseMaterial();
-  const std::string itemType = material->category == "Floors" ? "UnlockFloorMat" : "UnlockWallMat";
+  const std::string itemType = material->category == CategoryNames::floors ? "UnlockFloorMat" : "UnlockWallMat";
   if (!forFree && !PayCoins(material->price, itemType, std::to_string(material->XML_ID))) return false;
 
   ScrollManger::OwnedLike(*material).push_back(material->XML_ID);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/SC.h"
@@ -53,7 +54,7 @@ Routine CustomersManager::CreateCustomerAfter(float time) {
 
 Vec3 CustomersManager::RandomDoorPoint() const {
   std::vector<ElementPtr> doors = GlobalVariables::house->listOfFloors.front()->listOfWallElements;
-  std::erase_if(doors, [](const ElementPtr& element) { return element->category != "Doors"; });
+  std::erase_if(doors, [](const ElementPtr& element) { return element->category != CategoryNames::doors; });
   return (doors.empty() ? refToSpawn : Random().Pick(doors)->refToModel->Find("StartPos"))->Position();
 }
 

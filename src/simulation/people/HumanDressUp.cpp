@@ -1,5 +1,6 @@
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
+#include "core/Lists.h"
 #include "core/SC.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -11,8 +12,8 @@
 #include "simulation/people/HumanManager.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "world/HouseManager.h"
+#include "world/building/House.h"
 #include "world/building/Wall.h"
-#include "world/building/WallInspector.h"
 
 namespace sorvane {
 namespace {
@@ -24,7 +25,6 @@ constexpr float leastTurn = 0.05F;
 constexpr float coasting = 0.9F;
 
 void CopyLook(const Ref<Node>& part, const Ref<Node>& copy) {
-  copy->Get<Renderer>()->mesh = part->Get<Renderer>()->mesh;
   copy->Get<Renderer>()->materials = part->Get<Renderer>()->materials;
   copy->SetActive(part->ActiveSelf());
 }
@@ -71,7 +71,8 @@ void HumanManager::TurnByDrag() {
   if (Input::GetMouseButtonDown(0)) lastMousePosition = ShopTaps::Pointer();
   if (Input::GetMouseButton(0)) {
     const float dragged = std::exchange(lastMousePosition, ShopTaps::Pointer()).x - ShopTaps::Pointer().x;
-    deltaRotate = GlobalVariables::clickedOnGUI ? 0 : dragged * GlobalVariables::multiplierForScrennSpace * turnPerPixel;
+    deltaRotate =
+        GlobalVariables::clickedOnGUI ? 0 : dragged * GlobalVariables::multiplierForScrennSpace * turnPerPixel;
   }
   if (std::abs(deltaRotate) > leastTurn) rotationHolderForHuman->Rotate({0, deltaRotate, 0});
   deltaRotate *= coasting;
@@ -99,7 +100,11 @@ void HumanManager::InitializeSkin() {
 
 void HumanManager::CopyToClone() const {
   const DressPartNodes copies = figureClone.DressParts();
-  for (const auto& [kind, part] : figure.DressParts()) CopyLook(part, copies.At(kind));
+  for (const auto& [kind, part] : figure.DressParts()) {
+    CopyLook(part, copies.At(kind));
+    // The copy is seen large, so it keeps its own finer hands and face.
+    if (!PartKind::IsHand(kind)) copies.At(kind)->Get<Renderer>()->mesh = part->Get<Renderer>()->mesh;
+  }
   CopyLook(figure.face, figureClone.face);
 }
 
@@ -109,11 +114,13 @@ void HumanManager::HideWallsThatCoverHuman() {
   const Camera& camera = *SC::cameraManager->mainCamera;
   const Ray ray = camera.ScreenPointToRay(camera.WorldToScreen(GetHumanPosition()));
   const std::optional<RayHit> hit = Physics::Raycast(ray, GlobalVariables::layerWall);
-  const Ref<WallInspector> inspector = hit ? hit->node->GetInParents<WallInspector>() : nullptr;
-  if (!inspector) return;
+  if (!hit) return;
 
-  wallsThatCoverHuman.Add(inspector->wall->id, inspector->wall);
-  inspector->wall->ShowHideWall(false);
+  const WallPtr wall = FirstWhere(GlobalVariables::house->ReturnCurrentFloor()->listOfOuterWalls,
+                                  [&](const WallPtr& outer) { return hit->node->IsInside(*outer->refToModel); });
+  if (!wall) return;
+  wallsThatCoverHuman.Add(wall->id, wall);
+  wall->ShowHideWall(false);
 }
 
 }  // namespace sorvane

@@ -1,3 +1,4 @@
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
 #include "core/SC.h"
@@ -132,7 +133,7 @@ bool HumanManager::FindElementToMoveHumanToward() {
   for (const LayerMask layer : {GlobalVariables::layerElement, GlobalVariables::layerHolder}) {
     const std::optional<RayHit> hit = ShopTaps::HitAboveFloor(layer);
     const ElementPtr element = hit ? StorageManager::FindElementObj(hit->node) : nullptr;
-    if (!element || !element->finishCreation || element->category == "Rugs") continue;
+    if (!element || !element->finishCreation || element->category == CategoryNames::rugs) continue;
     TapElement(element);
     return true;
   }

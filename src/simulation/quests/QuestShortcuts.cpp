@@ -1,10 +1,10 @@
-#include <fmt/format.h>
-
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
+#include "core/catalogues/Paints.h"
 #include "engine/ui/ScrollView.h"
 #include "interface/camera/CameraManager.h"
 #include "interface/lists/ScrollManger.h"
+#include "interface/lists/Thumbnails.h"
 #include "interface/menus/MenuManager.h"
 #include "interface/popups/PopUpManager.h"
 #include "simulation/economy/ExperienceManager.h"
@@ -32,7 +32,7 @@ void QuestManager::ClickedOnSubQuest(const QuestPtr& currentQuest, int idOfSubQu
   switch (task.typeOfQuest) {
     case QuestType::Buy:
       settingElementFromQuest = true;
-      if (task.catToBuyOrderLearn == "Floors" || task.catToBuyOrderLearn == "Walls") return OfferMaterialOf(task);
+      if (Paints::IsCategory(task.catToBuyOrderLearn)) return OfferMaterialOf(task);
       return PlaceElementOf(task);
     case QuestType::Order:
       return ShowOrdersScroll(task);
@@ -63,15 +63,13 @@ void QuestManager::PlaceElementOf(const SubQuest& task) {
 }
 
 void QuestManager::OfferMaterialOf(const SubQuest& task) {
-  const bool floors = task.catToBuyOrderLearn == "Floors";
-  const auto& paints = floors ? GlobalVariables::dicOfFloorMaterials : GlobalVariables::dicOfWallMaterials;
-  const HouseMaterialPtr paint = paints.Get(task.idToBuyOrderLearn);
+  const HouseMaterialPtr paint = Paints::ById(task.catToBuyOrderLearn).Get(task.idToBuyOrderLearn);
   if (!paint) return;
 
   SC::scrollManger->SetCurrentSelectedCategory(task.catToBuyOrderLearn);
   SC::scrollManger->SetCurrentSelectedHouseMaterial(paint);
-  const std::string picture = fmt::format("{}{}", floors ? "Thumbs/FloorCell_" : "Thumbs/Wall_", paint->XML_ID);
-  SC::popUpManager->ShowPopupBuyMaterial(Question::buyMaterial, paint->price, true, true, picture, true, true);
+  SC::popUpManager->ShowPopupBuyMaterial(Question::buyMaterial, paint->price, true, true, Thumbnails::Of(*paint), true,
+                                         true);
   ShowShop();
   SC::cameraManager->LookFromTop(true);
 }

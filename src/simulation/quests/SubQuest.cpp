@@ -1,8 +1,10 @@
 #include "simulation/quests/SubQuest.h"
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/SC.h"
+#include "core/catalogues/Paints.h"
 #include "engine/base/Random.h"
 #include "simulation/economy/ExperienceManager.h"
 #include "simulation/people/HumanManager.h"
@@ -28,9 +30,8 @@ int PlayerLevel() { return ExperienceManager::Instance()->Level(); }
 
 std::vector<Item> UnlockedIn(const std::string& category) {
   std::vector<Item> items;
-  if (category == "Walls" || category == "Floors") {
-    const auto& paints = category == "Walls" ? GlobalVariables::dicOfWallMaterials : GlobalVariables::dicOfFloorMaterials;
-    for (const auto& [xmlId, paint] : paints) {
+  if (Paints::IsCategory(category)) {
+    for (const auto& [xmlId, paint] : Paints::ById(category)) {
       if (paint->unlockAfterLvl <= PlayerLevel()) items.push_back({xmlId, paint->nameOfMat});
     }
   } else {
@@ -42,8 +43,8 @@ std::vector<Item> UnlockedIn(const std::string& category) {
 }
 
 bool SuitsBuying(const std::string& category) {
-  if (category == "StaticElements" || category == "StorageShelves") return false;
-  if (category == "CashRegisters" && PlayerLevel() < firstLevelForRegisters) return false;
+  if (category == CategoryNames::staticElements || category == CategoryNames::storageShelves) return false;
+  if (category == CategoryNames::cashRegisters && PlayerLevel() < firstLevelForRegisters) return false;
   return !UnlockedIn(category).empty();
 }
 
@@ -136,8 +137,12 @@ void SubQuest::BuyQuest(Categories listOfCategories) {
   used.push_back(category);
 }
 
-void SubQuest::LearnQuest(Categories listOfCategories) { AssignClothes(*this, QuestType::Learn, listOfCategories, ToLearn); }
-void SubQuest::OrderQuest(Categories listOfCategories) { AssignClothes(*this, QuestType::Order, listOfCategories, ToOrder); }
+void SubQuest::LearnQuest(Categories listOfCategories) {
+  AssignClothes(*this, QuestType::Learn, listOfCategories, ToLearn);
+}
+void SubQuest::OrderQuest(Categories listOfCategories) {
+  AssignClothes(*this, QuestType::Order, listOfCategories, ToOrder);
+}
 void SubQuest::TryQuest(Categories listOfCategories) { AssignClothes(*this, QuestType::Try, listOfCategories, ToTry); }
 
 void SubQuest::SellQuest(Categories listOfCategories) {

@@ -20,6 +20,8 @@ inline const std::string leftSleeve = "SleeveLeft";
 inline const std::string rightSleeve = "SleeveRight";
 inline const std::string leftHand = "LHand";
 inline const std::string rightHand = "RHand";
+
+inline bool IsHand(const std::string& kind) { return kind == leftHand || kind == rightHand; }
 }  // namespace PartKind
 
 /// The bare skin that shows beside the cloth of a part.

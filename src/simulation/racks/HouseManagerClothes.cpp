@@ -50,7 +50,7 @@ void HouseManager::GetDressBackedMashesBottom(const Ref<Node>& root) {
 
 void HouseManager::SetClothOrderToParts(const DressPartNodes& dicOfParts, const ClothesOrder& order) {
   for (const auto& [kind, part] : dicOfParts) {
-    if (Contains(kind, "Hand")) {
+    if (PartKind::IsHand(kind)) {
       part->SetActive(true);
     } else {
       part->Get<Renderer>()->mesh = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
+#include "interface/lists/ScrollManger.h"
 #include "interface/popups/PopUpManager.h"
 #include "simulation/economy/Flights.h"
 #include "simulation/economy/MoneyManager.h"
@@ -119,6 +120,8 @@ void RackManager::ShowSellAllButton(bool show) {
 int RackManager::ClearancePrice() const {
   return currentOrder ? CappedSum(0, static_cast<long long>(currentOrder->itemSellPrice) * countOfClothes / 2) : 0;
 }
+
+void RackManager::AskForOrder() const { SC::scrollManger->ClickedOnEmptyRack(node); }
 
 void RackManager::SellAllClothes() {
   // The tutorial's questions cannot be declined.

@@ -37,6 +37,8 @@ class RackManager final : public Component {
   int ClearancePrice() const;
   /// The sell-all button: asks first.
   void SellAllClothes();
+  /// The sign of an empty rack: lets the player choose what to hang here.
+  void AskForOrder() const;
   void SellSallClothesFromThisRack();
 
   static void RemoveOrderFromShowWindows(const ClothesOrderPtr& order);

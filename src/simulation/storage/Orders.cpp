@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "interface/lists/ScrollManger.h"
+#include "interface/lists/Thumbnails.h"
 #include "interface/menus/MenuManager.h"
 #include "interface/popups/PopUpManager.h"
 #include "simulation/people/HumanManager.h"
@@ -68,8 +69,7 @@ Routine StorageManager::ShowArriveMessage(float sec, ClothesOrderPtr order) {
   co_await Seconds{sec};
   if (order->arrived) co_return;
 
-  const std::string picture = fmt::format("OrderThumbs/{}/Order_{}", order->category, order->XML_ID);
-  SC::popUpManager->ShowOrderPopWithMessage(Message::deliveryIsHere, picture);
+  SC::popUpManager->ShowOrderPopWithMessage(Message::deliveryIsHere, Thumbnails::Of(*order));
   order->arrived = true;
   UpdateArrivedOrder(order);
   SC::tutorialManager->FinishOrderClothes();
@@ -119,7 +119,6 @@ std::vector<ClothesOrderPtr> StorageManager::OrdersToSave() const {
   return orders;
 }
 
-/// With every slot taken, two orders share `preferred` until one of them is fetched.
 int StorageManager::LowestFreeSlot(int preferred) const {
   const auto isFree = [this](int slot) {
     return !FirstWhere(listOfOrderedClothesInStorage, [slot](const auto& order) { return order->slotId == slot; });

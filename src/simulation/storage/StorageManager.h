@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/render/Material.h"
 #include "core/records/ClothesOrder.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Node.h"
-#include "world/Records.h"
 #include "simulation/storage/StorageShelf.h"
+#include "world/Records.h"
 
 namespace sorvane {
 
@@ -67,6 +67,8 @@ class StorageManager final : public Component {
   void AddSlotToStorage() { ++numOfUnlockedSlots; }
   int GetNumberOfSlots() const { return numOfUnlockedSlots; }
   int GetNumberOfFreeSlots() const;
+  /// `preferred` when it is free, else the lowest free one. With every slot taken, two orders share `preferred`.
+  int LowestFreeSlot(int preferred = 0) const;
 
   /// Gives the box's child "Mesh" the colour of the order's store.
   void PaintBox(const Ref<Node>& box, const ClothesOrder& order) const;
@@ -120,7 +122,6 @@ class StorageManager final : public Component {
   Routine ShowArriveMessage(float sec, ClothesOrderPtr order);
   Routine CallDeliveryTruck(float sec, ClothesOrderPtr order);
   Routine HandBoxToGirl(ClothesOrderPtr order);
-  int LowestFreeSlot(int preferred) const;
 
   Routine ShowLearningMessage(float sec, ClothesOrderPtr order);
   void FinishDesign(const ClothesOrderPtr& design);

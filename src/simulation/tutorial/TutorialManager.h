@@ -19,6 +19,7 @@ class TutorialManager final : public Component {
   /// Turns of the hand, for `SetTutHandTo`.
   static constexpr Vec3 handUpright{0, 0, 0};
   static constexpr Vec3 handFromAbove{180, 0, 240};
+  static constexpr Vec3 handSideways{0, 0, 80};
 
   Ref<Menu> wellcomeMenu;
   Ref<Menu> moveMenu;

@@ -5,12 +5,12 @@
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "engine/base/Log.h"
-#include "interface/ParticlesManager.h"
 #include "interface/camera/CameraManager.h"
 #include "interface/lists/ScrollManger.h"
 #include "interface/menus/MenuManager.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/economy/ExperienceManager.h"
+#include "simulation/economy/Flights.h"
 #include "simulation/economy/MoneyManager.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/quests/QuestManager.h"
@@ -36,7 +36,7 @@ void Refund(const ElementObject& element) {
   const Ref<MoneyManager> purse = MoneyManager::Instance();
   const int refund = RoundToInt(element.price * refundShare);
   purse->AddMoney(refund, "SellItem", std::to_string(element.XML_ID));
-  SC::particleManager->LerpParticle(element.refToModel, SC::cameraManager->endHolderForCoins, "Coins", refund);
+  Flights::Coins(element.refToModel, refund);
 
   const Ref<RackManager>& rack = element.refToRackManager;
   if (rack && rack->currentOrder && rack->countOfClothes > 0) {
@@ -127,7 +127,7 @@ bool EditElementManager::PayFor(const ElementPtr& element) {
   if (element->storageShelf) SC::storageManager->AddStorageShelf(element);
 
   ExperienceManager::Instance()->AddExperience(element->exp, element->category, std::to_string(element->XML_ID));
-  SC::particleManager->LerpParticle(element->refToModel, SC::cameraManager->endHolderForExp, "Exp", element->exp);
+  Flights::Experience(element->refToModel, element->exp);
   SC::questManager->FinishBuySubQuest(element->category, element->XML_ID);
   SC::scrollManger->RefreshQuests();
   return true;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
 #include "core/SC.h"
@@ -16,6 +17,7 @@
 #include "interface/lists/ScrollManger.h"
 #include "interface/menus/MenuManager.h"
 #include "services/SoundManager.h"
+#include "simulation/ShopTaps.h"
 #include "simulation/racks/RackManager.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "world/HouseManager.h"
@@ -27,7 +29,6 @@ namespace {
 
 using GlobalVariables::house;
 
-constexpr float tapDrift = 20;  ///< Pixels.
 constexpr float glideRate = 10;
 constexpr float glideTolerance = 0.1F;
 
@@ -122,7 +123,7 @@ bool EditElementManager::Tapped(float maxDrift) {
 
 void EditElementManager::FindElementOnFloor() {
   const ElementPtr& selected = house->currentSelectedElement;
-  if (!Tapped(tapDrift) || SC::houseManager->editMaterial) return;
+  if (!Tapped(ShopTaps::tapPixels) || SC::houseManager->editMaterial) return;
   // Picking something up leads to the list of its kind, from which the tutorial has no way back to the racks.
   if (!SC::tutorialManager->IsFinished()) return;
   if (selected && (!selected->purchased || !selected->correctPostionOrRotation)) return;
@@ -132,7 +133,8 @@ void EditElementManager::FindElementOnFloor() {
     const auto hit = SC::cameraManager->PointAt(layer);
     if (!hit) continue;
     const ElementPtr tapped = ReturnClickedElementObj(hit->node);
-    if (tapped && tapped->finishCreation && tapped->category != "StaticElements") FindElementObject(tapped);
+    if (tapped && tapped->finishCreation && tapped->category != CategoryNames::staticElements)
+      FindElementObject(tapped);
     return;
   }
 }

@@ -211,7 +211,9 @@ void EditElementManager::FinishTurn() {
 }
 
 void EditElementManager::AfterTurn(ElementObject& element) {
-  const bool valid = element.IsOnCorrectPosition();
+  element.IsOnCorrectPosition();
+  if (element.StandsOnHolders()) Restack(element);
+  const bool valid = element.correctPostionOrRotation;
   SC::materialManager->GlowElementToRed(!valid, element);
   if (valid && !element.isHouseElement) element.Commit();
   element.DisablePositionForHumans();

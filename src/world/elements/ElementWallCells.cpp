@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/SC.h"
@@ -37,7 +38,7 @@ std::vector<Vec3> ElementObject::WallTestPoints(bool onlyCenter) const {
 }
 
 std::vector<WallCellPtr> ElementObject::ReturnWallCells() const {
-  if (category == "Doors" && GlobalVariables::house->currentFloor > 0) return {};
+  if (category == CategoryNames::doors && GlobalVariables::house->currentFloor > 0) return {};
   return GlobalVariables::house->GetOuterWallCells();
 }
 

@@ -155,7 +155,7 @@ const StudioJob acting("acting", "FILE: picking a dress, the driver's work, and 
 
 const StudioJob shopGirl("shop-girl", "FILE [ORDER]: the shop girl from all sides", [](Studio& studio) {
   const Catwalk catwalk;
-  const Person girl = BuildShopGirl(catwalk.Floor(), "ShopGirl");
+  const Person girl = BuildShopGirl(catwalk.Floor(), "ShopGirl", Detail::Close);
   girl.root->SetLocalScale(Vec3{1});
   if (studio.arguments.size() > 1) {
     for (const Ref<Node>& sleeve : {girl.leftSleeve, girl.rightSleeve}) sleeve->Get<Renderer>()->mesh = nullptr;
