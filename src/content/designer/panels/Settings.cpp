@@ -11,7 +11,7 @@ const std::map<std::string, std::string> flags = {
     {"UnitedKingdom", "uk"}, {"America", "usa"},  {"France", "fr"}, {"Germany", "de"}, {"Spain", "es"},
     {"Italy", "it"},         {"Portugal", "pt"},  {"Sweden", "sw"}, {"Poland", "pl"},  {"Serbia", "sr"},
     {"Russian", "rs"},       {"Greece", "gr"},    {"Turkey", "tr"}, {"China", "zh"},   {"Japan", "ja"},
-    {"SaudiArabia", "ar"},   {"SouthKorea", "ko"}};
+    {"SaudiArabia", "sa"},   {"SouthKorea", "ko"}};
 
 void AddLanguages(const Workbench& bench, const Widget& card) {
   const Widget well = Plate(card, "LanguagePanel", wellColor, 26).AlongTop(270, 400, 36);

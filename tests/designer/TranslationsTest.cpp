@@ -1,0 +1,53 @@
+#include <set>
+
+#include "designer/interface/language/LanguageManager.h"
+#include "engine/text/TextLayout.h"
+#include "support/GameTest.h"
+
+namespace sorvane::Kestrova {
+namespace {
+
+using LanguageFilesTest = EngineTest;
+
+TEST_F(LanguageFilesTest, EveryLanguageHasItsOwnTextForEveryPhrase) {
+  const std::vector<std::string> english = ReadLanguageFile("_uk").value();
+  ASSERT_EQ(english.size(), static_cast<std::size_t>(Phrase::Count));
+
+  std::set<std::string> hints;
+  for (const auto& [button, suffix] : dicDugmeJezik) {
+    const std::vector<std::string> texts = ReadLanguageFile(suffix).value_or(std::vector<std::string>{});
+    ASSERT_EQ(texts.size(), english.size()) << button;
+    for (std::size_t position = 0; position < texts.size(); ++position) {
+      EXPECT_EQ(texts[position].empty(), english[position].empty()) << button << " " << position;
+    }
+    hints.insert(texts[static_cast<std::size_t>(Phrase::PatternHint)]);
+  }
+  EXPECT_EQ(hints.size(), dicDugmeJezik.size());
+}
+
+using TranslatedPanelsTest = GameTest;
+
+TEST_F(TranslatedPanelsTest, EveryTextFitsItsPlaceAndHasAllItsLetters) {
+  constexpr float smallestLegible = 18;
+  options.scene = "designer";
+  Start();
+  LanguageManager& language = *Scene::FindFirst<LanguageManager>();
+  Text& notice = *Scene::Find("Popup/Holder/Background/Image/Message")->Get<Text>();
+  const auto check = [](const Text& text) {
+    const TextLayout& layout = text.Layout();
+    EXPECT_TRUE(!layout.overflows && layout.missingGlyphs == 0 && layout.size >= smallestLegible)
+        << text.text << " in " << text.node->Path() << " at size " << layout.size;
+  };
+
+  for (const auto& [button, suffix] : dicDugmeJezik) {
+    language.ClickOnLanguage(button);
+    for (const auto& [phrase, label] : language.labels) check(*label);
+    for (const std::string& message : language.listOfMessages) {
+      notice.text = message;
+      check(notice);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sorvane::Kestrova
