@@ -114,12 +114,15 @@ Routine MaterialGenerator::CreateThumbForCurrentElement() {
 
 /// Three-quarter view; what lies flat is seen from higher up, and a shop's front from the street.
 void MaterialGenerator::PoseForThumb() {
+  constexpr float yaw = -28;
+  constexpr float uprightPitch = 20;
+  constexpr float flatPitch = 52;
   const std::string category = PickedCategory();
   const bool paint = currentHouseMaterialForEdit != nullptr;
   const bool flat = paint ? !Paints::AreForWalls(category) : currentElementForEdit->floorElement;
   const bool fromStreet = category == CategoryNames::doors || category == CategoryNames::fashionWindows;
-  (paint ? Preview() : refToModel)->SetLocalEuler({0, fromStreet ? 152 : -28, 0});
-  mainCameraHolder->SetLocalEuler({flat ? 52 : 20, 0, 0});
+  (paint ? Preview() : refToModel)->SetLocalEuler({0, fromStreet ? yaw + 180 : yaw, 0});
+  mainCameraHolder->SetLocalEuler({flat ? flatPitch : uprightPitch, 0, 0});
   // Each fit moves the camera, which changes the outline a little.
   Frame(Preview()->Position());
   FitToThumb();

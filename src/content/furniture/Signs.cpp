@@ -124,8 +124,7 @@ void AddSellButton(const Ref<RackManager>& rack, const Vec3& at) {
   constexpr float size = 28;
   const Ref<Node> holder = AddBillboard(rack->node, "SellClothes", at);
   const Widget face = AddFace(holder, "Face", Vec2{size}).Hidden();
-  const Widget button =
-      IconButton(face, "Sell", "Coins", Tone::Cream, size).OnClick(rack, &RackManager::SellAllClothes);
+  const Widget button = IconButton(face, "Sell", "Sale", Tone::Cream, size).OnClick(rack, &RackManager::SellAllClothes);
   button->GetOrAdd<ClickedOnGuiElement>();
   holder->Add<Animator>(ShownByBool("Face"));
 }

@@ -21,7 +21,9 @@ constexpr float listTime = 2.2F;
 StateMachinePtr Celebration() {
   const ClipPtr opening = AnimationClip::Make("Opening", listTime + 0.1F);
   opening->Opacity("", {{0, 0}, {Motions::openSeconds, 1}})
-      .UniformScale("Level/Badge", {{confettiTime - 0.3F, 1}, {confettiTime, 0.75F, Ease::In}, {confettiTime + 0.3F, 1.1F, Ease::OutBack}})
+      .UniformScale(
+          "Level/Badge",
+          {{confettiTime - 0.3F, 1}, {confettiTime, 0.75F, Ease::In}, {confettiTime + 0.3F, 1.1F, Ease::OutBack}})
       .Event(confettiTime, "PlayLevelUpParticles")
       .Event(listTime, "OpenScrollForLevelUp");
   const ClipPtr closing = AnimationClip::Make("Closing", Motions::closeSeconds);
@@ -34,16 +36,31 @@ Ref<Text> BuildBadge(const Widget& root) {
   const Widget level = Group(root, "Level").Sized({700, 520});
   level->Add<Animator>(Motions::Pop("Show"));
   Heading(level, "_levelUp", "Level up!", 76, Tone::Rose).AlongTop(0, 110).Get<Text>()->style.wraps = false;
-  const Widget badge = Picture(level, "Badge", SpriteNamed("Widgets/LevelBadge")).Around(Anchor::center, {0, -30}, Vec2{290});
+  const Widget badge =
+      Picture(level, "Badge", SpriteNamed("Widgets/LevelBadge")).Around(Anchor::center, {0, -30}, Vec2{290});
   return Heading(badge, "level", "1", 104, Tone::Sky).Fill(Insets::All(64)).Get<Text>();
+}
+
+/// Fills the card at the levels beyond the catalogue, which unlock nothing.
+void BuildLaurels(const Widget& card) {
+  const Widget laurels = Group(card, "NoNews").AlongTop(awningDepth + 16, 232, 24).Hidden();
+  for (const float side : {-1, 1}) {
+    Icon(laurels, "Star", "Star").Around(Anchor::center, {side * 175, 0}, Vec2{96});
+    Icon(laurels, "Star", "Star").Around(Anchor::center, {side * 275, 0}, Vec2{60});
+  }
+  const Widget badge =
+      Picture(laurels, "Badge", SpriteNamed("Widgets/LevelBadge")).Around(Anchor::center, {}, Vec2{220});
+  Heading(badge, "level", "", 78, Tone::Sky).Fill(Insets::All(48));
 }
 
 Widget BuildUnlocks(const Stage& stage, const Widget& root) {
   const Widget card = Card(root, "LevelUpScroll").Around(Anchor::center, {0, -16}, {900, 430});
   Title(card, "_levelUp", "Level up!", Tone::Rose);
-  Label(card, "_newItems", "New in your shop", 26).AlongTop(awningDepth + 16, 40, 40);
+  BuildLaurels(card);
 
-  Plate(card, "Well", wellColor, 22).AlongTop(128, 184, 24);
+  const Widget news = Group(card, "News");
+  Label(news, "_newItems", "New in your shop", 26).AlongTop(awningDepth + 16, 40, 40);
+  Plate(news, "Well", wellColor, 22).AlongTop(128, 184, 24);
   const ScrollList row = ScrollRow(card, 10, 12);
   row.view.AlongTop(128, 184, 24)->Add<LazyLoadManager>();
   const Widget item = Group(row.content, "BtnForInstantiate").Sized({152, 162}).Hidden();

@@ -14,11 +14,10 @@
 #include "content/shapes/Shapes.h"
 #include "core/Layers.h"
 #include "engine/render/Renderer.h"
+#include "simulation/people/HumanMoveManager.h"
 
 namespace sorvane {
 namespace {
-
-constexpr float placedScale = 0.8F;
 
 std::vector<Color> ColorsOf(std::initializer_list<std::uint32_t> hexes) {
   std::vector<Color> colors;
@@ -160,7 +159,7 @@ Person BuildShopGirl(const Ref<Node>& parent, std::string name, Detail detail) {
   Wear(girl, GarmentNamed("DressBottom08"), "ShopGirl_DressBottom");
   Wear(girl, GarmentNamed("DressBelt01"), "ShopGirl_DressBelt");
   for (const char* sleeve : {"Puff_L", "Puff_R"}) Wear(girl, GarmentNamed(sleeve), "ShopGirl_Sleeves");
-  girl.root->SetLocalScale(Vec3{placedScale});
+  girl.root->SetLocalScale(Vec3{HumanMoveManager::personScale});
   girl.root->SetActive(true);
   return girl;
 }

@@ -76,12 +76,13 @@ class TownBuilder {
 
   /// On the far sides of the two roads that have no traffic.
   void ParkCars() const {
+    constexpr float spacing = 54;
     const Rect ring = plan.Ring();
     const float lane = TownPlan::roadWidth / 4 - 1;
     const std::vector<Ref<Node>> cars = BuildCars(street);
     for (std::size_t index = 0; index < cars.size(); ++index) {
       const bool west = index < 2;
-      const float z = (west ? ring.max.y + 90 : plan.lot.max.y - 14) - 40.0F * static_cast<float>(index % 2);
+      const float z = (west ? ring.max.y + 90 : plan.lot.max.y - 14) - spacing * static_cast<float>(index % 2);
       cars[index]->SetLocalPosition({west ? ring.min.x + lane : ring.max.x - lane, -kerbHeight, z});
       cars[index]->SetLocalEuler({0, west ? 0 : 180, 0});
       cars[index]->SetActive(true);
@@ -135,8 +136,8 @@ class TownBuilder {
 
       const Ref<Node> house = PlaceHouse((near ? houses : distantHouses)[housesBuilt++ % houses.size()], side, along);
       if (!near) continue;
- if (index % 3 == 1) AddMesh(house, "Bunting", bunting, {material});
- if (index % 2 == 0) {
+      if (index % 3 == 1) AddMesh(house, "Bunting", bunting, {material});
+      if (index % 2 == 0) {
         Place(dice.Pick(trees), side.At(along + spacing / 2, 6), dice.Float(0, 360));
       } else {
         Place(lamp, side, along + spacing / 2, 4);

@@ -30,8 +30,23 @@ constexpr float glideTolerance = 0.1F;
 constexpr float focusRate = 6;
 constexpr float offsetRate = 3;
 
-/// From the widest view to the closest.
-float ByZoom(float widest, float closest, float closeness) { return Lerp(widest, closest, closeness); }
+constexpr float tutorialGlideRate = 1;
+
+/// Neighbours between these two distances in front of the camera are hidden.
+constexpr std::array frustumDepths = {1.0F, 40.0F};
+
+/// A value that runs from the widest view to the closest.
+struct ByZoom {
+  float widest = 0;
+  float closest = 0;
+
+  float At(float closeness) const { return Lerp(widest, closest, closeness); }
+};
+
+constexpr ByZoom editButtonsHeight{25, 30};
+constexpr ByZoom editButtonsScale{4.5F, 1.5F};
+constexpr ByZoom panSpeed{12, 8};
+constexpr ByZoom counterDistance{10, 40};
 
 }  // namespace
 
@@ -72,7 +87,7 @@ void CameraManager::OnFrame() {
   CalculateCoinsHolderPosition();
 
   if (cashRegisterPos && !moveing && deltaPosition == Vec3{} && !SC::tutorialManager->IsFinished()) {
-    cameraHolder->SetPosition(Eased(cameraHolder->Position(), *cashRegisterPos, 1));
+    cameraHolder->SetPosition(Eased(cameraHolder->Position(), *cashRegisterPos, tutorialGlideRate));
   }
 }
 
@@ -88,13 +103,13 @@ float CameraManager::Closeness() const { return (mainCamera->fieldOfView - maxZo
 
 void CameraManager::ApplyZoomRule() {
   currentFieldOfView = mainCamera->fieldOfView;
-  SC::editElementManager->SetEditElementHeightPosition(ByZoom(25, 30, Closeness()));
-  SC::editElementManager->SetScaleForEditButtons(Vec3{ByZoom(4.5F, 1.5F, Closeness())});
-  moveSpeed = ByZoom(12, 8, Closeness());
+  SC::editElementManager->SetEditElementHeightPosition(editButtonsHeight.At(Closeness()));
+  SC::editElementManager->SetScaleForEditButtons(Vec3{editButtonsScale.At(Closeness())});
+  moveSpeed = panSpeed.At(Closeness());
 }
 
 Vec3 CameraManager::GetWorldPositionOnPlane(const Vec2& screenPoint) const {
-  return mainCamera->ScreenPointToRay(screenPoint).PointAt(ByZoom(10, 40, Closeness()));
+  return mainCamera->ScreenPointToRay(screenPoint).PointAt(counterDistance.At(Closeness()));
 }
 
 void CameraManager::CalculateCoinsHolderPosition() const {
@@ -182,7 +197,7 @@ MeshPtr CameraManager::GenerateFrustumMesh(const Camera& camera) {
   constexpr std::array<std::uint32_t, 6> m_Indices = {0, 1, 2, 3, 0, 2};
 
   std::vector<Vec3> corners;
-  for (const float depth : {1.0F, 40.0F}) {
+  for (const float depth : frustumDepths) {
     for (const Vec2& corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
       corners.push_back(camera.node->InverseTransformPoint(camera.ViewportToWorld({corner, depth})));
     }

@@ -24,6 +24,13 @@ constexpr float turnRate = 20;
 constexpr float panGain = 0.6F;
 constexpr float roofReach = 30;
 
+/// How far ahead of a drag the ground is probed, in steps of the drag.
+constexpr float floorLead = 4;
+constexpr float roofLead = 2;
+
+/// What the tutorial counts of the way that the view was dragged.
+constexpr float practiceShare = 0.1F;
+
 /// Anticlockwise on the screen is positive.
 float SignedAngle(const Vec2& from, const Vec2& to) {
   const Vec3 a{from, 0};
@@ -136,7 +143,7 @@ bool CameraManager::FollowDrag() {
   moveing = SC::editElementManager->moveing = true;
   if (HitFloor()) {
     deltaPosition = Flattened(hit.point - cameraHolder->Position()) * panGain * multiplierForScrennSpace;
-    SC::tutorialManager->CheckFinishMoveTut(length(deltaPosition) * 0.1F);
+    SC::tutorialManager->CheckFinishMoveTut(length(deltaPosition) * practiceShare);
   }
   return true;
 }
@@ -147,13 +154,13 @@ Ray CameraManager::PanRay(float factor) const {
 }
 
 bool CameraManager::HitFloor() {
-  const auto floor = Physics::Raycast(PanRay(4), GlobalVariables::layerFloor);
+  const auto floor = Physics::Raycast(PanRay(floorLead), GlobalVariables::layerFloor);
   if (floor) hit = *floor;
   return floor.has_value();
 }
 
 bool CameraManager::HitRoof() {
-  const auto roof = Physics::Raycast(PanRay(2), GlobalVariables::layerRoof);
+  const auto roof = Physics::Raycast(PanRay(roofLead), GlobalVariables::layerRoof);
   if (roof) hit = *roof;
   return roof && distance(roof->point, mainCamera->node->Position()) < roofReach;
 }

@@ -13,7 +13,6 @@
 #include "interface/lists/LazyLoader.h"
 #include "interface/lists/ListNodes.h"
 #include "interface/lists/ScrollItem.h"
-#include "interface/lists/Thumbnails.h"
 #include "interface/menus/MenuManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "world/elements/ElementObject.h"
@@ -235,28 +234,6 @@ void ScrollManger::SelectOrderedClothes(const ClothesOrderPtr& order, bool selec
     Log::Info("nameOfChild " + item->node->name);
     if (item->currentOrderedClothes && item->currentOrderedClothes->id == order->id) {
       item->node->Find("Selection")->Get<Image>()->SetEnabled(select);
-    }
-  }
-}
-
-void ScrollManger::RefreshLevelUpScroll() {
-  const Ref<Node> original = Clear(ContentOf(SC::menuManager->levelUpScroll))->Find("BtnForInstantiate");
-  ListNodes::Rewind(SC::menuManager->levelUpScroll);
-  const auto add = [&](std::string picture) {
-    const Ref<Node> item = Append(original);
-    item->Get<LazyLoader>()->SetPathForImage(std::move(picture));
-    return item;
-  };
-
-  for (const StorePtr& store : GlobalVariables::listOfStores) {
-    for (const ClothesOrderPtr& order : GlobalVariables::dicOfClothOredersByStores.Get(store->nameOfStore)) {
-      if (order->level == PlayerLevel()) add(Thumbnails::Of(*order));
-    }
-  }
-  for (const auto& [category, elements] : GlobalVariables::dicOfListOfHouseElements) {
-    for (const ElementPtr& element : elements) {
-      if (element->unlockAfterLvl != PlayerLevel()) continue;
-      add(Thumbnails::Of(*element))->name = fmt::format("{}_{}", element->refToModel->name, element->XML_ID);
     }
   }
 }

@@ -1,4 +1,4 @@
-// Ending an edit: paying for an element, putting it back, or selling it.
+// Ending an edit: paying for an element, or putting it back.
 
 #include <fmt/format.h>
 
@@ -14,7 +14,6 @@
 #include "simulation/economy/MoneyManager.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/quests/QuestManager.h"
-#include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "world/HouseManager.h"
@@ -28,31 +27,7 @@ namespace {
 
 using GlobalVariables::house;
 
-constexpr double refundShare = 0.5;
-
 const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
-
-void Refund(const ElementObject& element) {
-  const Ref<MoneyManager> purse = MoneyManager::Instance();
-  const int refund = RoundToInt(element.price * refundShare);
-  purse->AddMoney(refund, "SellItem", std::to_string(element.XML_ID));
-  Flights::Coins(element.refToModel, refund);
-
-  const Ref<RackManager>& rack = element.refToRackManager;
-  if (rack && rack->currentOrder && rack->countOfClothes > 0) {
-    purse->AddMoney(rack->ClearancePrice(), "SellAllClothesFromRack", std::to_string(rack->currentOrder->XML_ID));
-  }
-}
-
-/// How many the shop has of the element's kind, when that is a kind which it cannot do without.
-std::optional<std::ptrdiff_t> CountOfEssentialKind(const ElementObject& element) {
-  if (element.dressingRoom) return std::ssize(SC::customersManger->listOfDressingRooms);
-  if (element.mirror) return std::ssize(SC::customersManger->listOfMirrors);
-  if (element.rackForDresses) return std::ssize(SC::storageManager->listOfRacks);
-  if (element.cashRegister) return std::ssize(SC::storageManager->listOfCashRegisters);
-  if (element.isHouseElement || element.isWindow) return std::nullopt;
-  return std::ranges::count(house->ReturnCurrentFloor()->listOfWallElements, false, &ElementObject::isWindow);
-}
 
 }  // namespace
 
@@ -161,30 +136,6 @@ Routine EditElementManager::ShowMessageOnAlert(float sec, ElementPtr currentElem
   if (const auto bar = ElementProgressBarManager::Of(*currentElement)) bar->Destroy();
 }
 
-void EditElementManager::RemoveBtnPressed() {
-  if (SC::houseManager->editMaterial) {
-    RemoveCurrentFloorCellMaterial();
-  } else {
-    RemoveHouseElement();
-  }
-  EndEditing();
-}
-
-void EditElementManager::RemoveHouseElement() {
-  turn.Stop();
-  const ElementPtr element = std::exchange(house->currentSelectedElement, nullptr);
-  if (!element) return;
-  if (element->isHouseElement) {
-    SC::customersManger->RemoveHouseElement(element);
-    house->ReturnCurrentFloor()->RemoveElement(element->id);
-  } else {
-    element->ReleaseWallCells();
-    house->ReturnCurrentFloor()->RemoveWallElement(element->id);
-  }
-  SC::storageManager->RemoveElement(element);
-  if (element->isHouseElement && element->purchased) Refund(*element);
-}
-
 void EditElementManager::DropSelection() {
   RemoveCurrentFloorCellMaterial();
   const ElementPtr element = house->currentSelectedElement;
@@ -220,11 +171,6 @@ void EditElementManager::EndEditing() {
   } else {
     menus.ShowPreviousScroll();
   }
-}
-
-void EditElementManager::DisableDeleteBtn(const ElementObject& tmpElement, bool adding) const {
-  const auto count = CountOfEssentialKind(tmpElement);
-  SC::menuManager->ShowEditElementDeleteBtn(!count || *count + (adding ? 1 : 0) >= 2);
 }
 
 }  // namespace sorvane
