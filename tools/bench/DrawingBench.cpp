@@ -44,6 +44,7 @@ void MeasureDrawing(Driver& driver) {
 
 const Benchmark newShop("drawing", [](Bench& bench) {
   Driver driver(bench.options);
+  driver.RunScript("until shown Tutorial/Wellcome 8\nwait 1\ntap Wellcome/Card/GoOn");
   Settle(driver);
   Bench::Report("triangles in view of the starting shop", RenderStats::Last().triangles, "", 50'000);
   MeasureDrawing(driver);

@@ -31,15 +31,20 @@ flat in float edge;
 out vec4 screenColor;
 
 // Leaning to the larger mip level keeps shrunken art crisp.
-const float sharpening = -0.5;
+const float sharpening = -0.4;
 
 void main() {
-  vec4 texel = texture(picture, uv, sharpening);
+  vec4 texel = vec4(1.0);
+#ifdef PICTURE
+  texel = texture(picture, uv, sharpening);
+#endif
+#ifdef GLYPHS
   float distancePerPixel = length(vec4(dFdx(uv), dFdy(uv))) * 0.7071 * distancePerUv;
   if (edge > 0.0) {
     float field = textureLod(glyphs, uv, 0.0).r;
     texel = vec4(clamp((field - edge) / min(distancePerPixel, 2.0 * edge) + 0.5, 0.0, 1.0));
   }
+#endif
   screenColor = texel * color;
 }
 

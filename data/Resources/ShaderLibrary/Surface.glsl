@@ -64,11 +64,16 @@ float Sunlit(Fragment f) {
   if (toSun.w * receivesShadows == 0.0) return 1.0;
   vec3 at = (shadowMatrix * vec4(f.position + f.normal * toSun.w * 2.0, 1.0)).xyz;
   at.z = min(at.z, 1.0);
-  float texel = 1.0 / float(SHADOW_MAP_SIZE);
-  float lit = texture(shadowMap, at + vec3(-0.9, -0.3, 0.0) * texel) + texture(shadowMap, at + vec3(0.3, -0.9, 0.0) * texel) +
-              texture(shadowMap, at + vec3(0.9, 0.3, 0.0) * texel) + texture(shadowMap, at + vec3(-0.3, 0.9, 0.0) * texel);
+#ifdef SOFTWARE_RASTERISER
+  float lit = texture(shadowMap, at);  // Softer edges would take a third of its frame.
+#else
+  vec3 near = vec3(0.9, 0.3, 0.0) / float(SHADOW_MAP_SIZE);
+  vec3 across = vec3(-near.y, near.x, 0.0);
+  float lit = 0.25 * (texture(shadowMap, at + near) + texture(shadowMap, at - near) +
+                      texture(shadowMap, at + across) + texture(shadowMap, at - across));
+#endif
   vec2 fromMiddle = abs(at.xy - 0.5);
-  return max(lit * 0.25, smoothstep(0.47, 0.5, max(fromMiddle.x, fromMiddle.y)));
+  return max(lit, smoothstep(0.47, 0.5, max(fromMiddle.x, fromMiddle.y)));
 }
 
 // The light that arrives from all around a direction.

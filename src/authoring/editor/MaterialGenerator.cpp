@@ -37,7 +37,7 @@ void HangSamples(const ElementObject& rack) {
   const Ref<Node> clothes = rack.refToModel->Find("Clothes");
   if (!clothes || dresses.empty()) return;
   for (const Ref<Node>& hanger : clothes->Children()) {
-    const auto sample = static_cast<std::size_t>(hanger->SiblingIndex() + 2 * (rack.XML_ID - 1));
+    const std::size_t sample = hanger->SiblingIndex() + 2 * static_cast<std::size_t>(rack.XML_ID - 1);
     hanger->SetActive(true);
     RackManager::DressHanger(hanger, *dresses[sample % dresses.size()]);
   }

@@ -35,9 +35,11 @@ void UiMesh::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, c
 
 // Glyphs come from their own sheet, so they fit into a run of any picture.
 void UiMesh::Continue(const Texture* texture, int count) {
-  const bool fits = !runs.empty() && runs.back().clip == clip && (!texture || !runs.back().texture || runs.back().texture == texture);
+  const bool fits =
+      !runs.empty() && runs.back().clip == clip && (!texture || !runs.back().texture || runs.back().texture == texture);
   if (!fits) runs.push_back({nullptr, clip, static_cast<int>(vertices.size())});
   if (texture) runs.back().texture = texture;
+  if (!texture) runs.back().hasGlyphs = true;
   runs.back().count += count;
 }
 

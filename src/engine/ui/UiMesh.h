@@ -26,6 +26,7 @@ class UiMesh {
     Rect clip;
     int first = 0;
     int count = 0;
+    bool hasGlyphs = false;
   };
 
   /// For what is added next: from its node's space into the world, what its colours are multiplied by, and the pixels
@@ -33,7 +34,8 @@ class UiMesh {
   void Place(const Mat4& newMatrix, const Color& newTint, const Rect& newClip);
 
   void AddPicture(const Texture& texture, const Rect& area, const Rect& uv, const Color& color);
-  void AddTriangle(const Texture& texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uvs, const Color& color);
+  void AddTriangle(const Texture& texture, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uvs,
+                   const Color& color);
   void AddGlyph(const Rect& area, const Rect& uv, const Color& color, float edge);
 
   const std::vector<Vertex>& Vertices() const { return vertices; }

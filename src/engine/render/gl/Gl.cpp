@@ -8,6 +8,7 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Window.h"
 
@@ -26,10 +27,16 @@ const std::array deleters = {glDeleteBuffers, glDeleteVertexArrays, glDeleteText
 
 using Complaint = std::array<char, 2048>;
 
+bool DrawsInSoftware() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && (Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe"));
+}
+
 void AttachStage(GLuint program, GLenum stage, std::string_view label, const std::string& source) {
   const std::string text = fmt::format(
-      "#version 300 es\n#define {}\n#define SHADOW_MAP_SIZE {}\n#define MAX_BONE_ROWS {}\nprecision highp float;\n{}",
-      stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", shadowMapSize, maxBoneRows, source);
+      "#version 300 es\n#define {}\n#define SHADOW_MAP_SIZE {}\n#define MAX_BONE_ROWS {}\nprecision highp float;\n{}{}",
+      stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", shadowMapSize, maxBoneRows,
+      DrawsInSoftware() ? "#define SOFTWARE_RASTERISER\n" : "", source);
   const GLuint shader = glCreateShader(stage);
   const char* start = text.c_str();
   glShaderSource(shader, 1, &start, nullptr);
@@ -138,7 +145,7 @@ void BindTexture(int unit, GLuint texture) {
 
 void SetSampling(GLint minFilter, GLint wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, minFilter == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

@@ -13,7 +13,7 @@ struct GpuTexture final : GpuResource {
   std::array<std::optional<Name>, 2> byUse;
 };
 
-void Premultiply(std::vector<Color32>& pixels) {
+void Premultiply(std::span<Color32> pixels) {
   for (Color32& pixel : pixels) {
     const auto faded = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
     pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
@@ -21,7 +21,7 @@ void Premultiply(std::vector<Color32>& pixels) {
 }
 
 /// Shrinks a picture in place to half its size; each pixel becomes the mean of the four it covers.
-void Halve(std::vector<Color32>& pixels, glm::ivec2& size) {
+void Halve(std::span<Color32> pixels, glm::ivec2& size) {
   const glm::ivec2 half = glm::max(size / 2, 1);
   const int right = size.x > 1 ? 1 : 0;
   const int up = size.y > 1 ? size.x : 0;
@@ -40,10 +40,18 @@ void Halve(std::vector<Color32>& pixels, glm::ivec2& size) {
   size = half;
 }
 
-/// The smaller levels are made here: a software rasteriser takes several times as long to draw them.
-void UploadPixels(const Texture& texture, TextureUse use) {
+/// A software rasteriser pays for every texel that it blends. Interface art is never seen at a slant, so one level will
+/// do.
+GLint FilterFor(int levels, TextureUse use) {
+  if (levels == 1) return GL_NEAREST;
+  return use == TextureUse::Interface ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
+/// Works on a copy, so a picture that is only ever drawn stays packed in memory. The smaller levels are made here: a
+/// software rasteriser takes several times as long to draw them.
+void UploadPixels(Texture texture, TextureUse use) {
   const bool forInterface = use == TextureUse::Interface;
-  std::vector<Color32> pixels(texture.Pixels().begin(), texture.Pixels().end());
+  const std::span<Color32> pixels = texture.EditPixels();
   if (forInterface) Premultiply(pixels);
 
   glm::ivec2 size{texture.Width(), texture.Height()};
@@ -53,7 +61,7 @@ void UploadPixels(const Texture& texture, TextureUse use) {
     if (level > 0) Halve(pixels, size);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
-  SetSampling(GL_LINEAR_MIPMAP_LINEAR, texture.repeats && !forInterface ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  SetSampling(FilterFor(levels, use), texture.repeats && !forInterface ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace

@@ -31,11 +31,6 @@ InterfacePass::InterfacePass() {
   gl::BindTexture(glyphUnit, glyphs);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
   gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
-
-  if (!program.Use()) return;
-  glUniform1i(program.Uniform("picture"), pictureUnit);
-  glUniform1i(program.Uniform("glyphs"), glyphUnit);
-  glUniform1f(program.Uniform("distancePerUv"), GlyphAtlas::side / (2.0F * GlyphAtlas::reach));
 }
 
 void InterfacePass::Begin(const Mat4& newViewProjection, const Vec2& newPixelSize) {
@@ -100,20 +95,33 @@ void InterfacePass::UploadGlyphs() {
   gl::BindTexture(glyphUnit, glyphs);
   const GlyphAtlas& atlas = GlyphAtlas::Shared();
   if (std::exchange(glyphRevision, atlas.Revision()) == atlas.Revision()) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::side, atlas.UsedRows(), GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::side, atlas.UsedRows(), GL_RED, GL_UNSIGNED_BYTE,
+                  atlas.Pixels().data());
+}
+
+bool InterfacePass::UseProgramFor(const UiMesh::Run& run) const {
+  const bool plain = run.texture == Texture::White().get();
+  const gl::Program& program = run.hasGlyphs ? glyphProgram : (plain ? plainProgram : pictureProgram);
+  if (!program.Use()) return false;
+
+  glUniform1i(program.Uniform("picture"), pictureUnit);
+  glUniform1i(program.Uniform("glyphs"), glyphUnit);
+  glUniform1f(program.Uniform("distancePerUv"), GlyphAtlas::side / (2.0F * GlyphAtlas::reach));
+  glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0].x);
+  return true;
 }
 
 void InterfacePass::Flush() {
   const UiMesh drawn = std::exchange(mesh, {});
-  if (drawn.Vertices().empty() || !program.Use()) return;
+  if (drawn.Vertices().empty()) return;
 
-  glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0].x);
   glBindVertexArray(vertexArray);
   gl::Upload<UiMesh::Vertex>(GL_ARRAY_BUFFER, vertices, drawn.Vertices(), GL_STREAM_DRAW);
   gl::Apply({.blend = Shader::Blend::Alpha, .premultiplied = true, .testsDepth = testsDepth});
   UploadGlyphs();
 
   for (const UiMesh::Run& run : drawn.Runs()) {
+    if (!UseProgramFor(run)) continue;
     gl::Bind(pictureUnit, run.texture ? *run.texture : *Texture::White(), gl::TextureUse::Interface);
     const glm::ivec2 corner = glm::round(run.clip.min);
     const glm::ivec2 size = glm::ivec2(glm::round(run.clip.max)) - corner;

@@ -26,8 +26,13 @@ class InterfacePass {
   Rect InPixels(const Node& node, const Rect& area) const;
   void SetDepthTest(bool test);
   void UploadGlyphs();
+  bool UseProgramFor(const UiMesh::Run& run) const;
 
-  gl::Program program = gl::Program::FromLibrary("Interface");
+  // A software rasteriser pays for every branch of a shader, taken or not.
+  gl::Program plainProgram = gl::Program::FromLibrary("Interface");
+  gl::Program pictureProgram = gl::Program::FromLibrary("Interface", "#define PICTURE");
+  gl::Program glyphProgram = gl::Program::FromLibrary("Interface", "#define PICTURE\n#define GLYPHS");
+
   gl::Name vertexArray{gl::Name::Kind::VertexArray};
   gl::Name vertices{gl::Name::Kind::Buffer};
   gl::Name glyphs{gl::Name::Kind::Texture};
