@@ -93,6 +93,7 @@ TEST_F(CareerTest, APlainPlayerRisesThroughTheLevelsWithoutGettingStuck) {
     ++visits;
     Restart(betweenVisits);
     Wait(5);
+    while (Level() > std::ssize(reachedAt)) NoteLevel();
     ASSERT_NO_FATAL_FAILURE(Visit(laterVisit, goal));
   }
   fmt::print("{} quests skipped\n{}", bot.questsSkipped, Mishaps());
