@@ -15,8 +15,8 @@ Ray PointerRay() { return SC::cameraManager->mainCamera->ScreenPointToRay(Pointe
 
 bool Allowed() {
   const CameraManager& camera = *SC::cameraManager;
-  return !GlobalVariables::clickedOnGUI && !camera.lookFromTop && !camera.rotateing && !camera.zooming &&
-         !camera.moveing;
+  return camera.finishStartLerpingRot && !GlobalVariables::clickedOnGUI && !camera.lookFromTop && !camera.rotateing &&
+         !camera.zooming && !camera.moveing;
 }
 
 Vec2 Pointer() { return Vec2{Input::mousePosition}; }

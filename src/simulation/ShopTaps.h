@@ -10,7 +10,7 @@ namespace sorvane::ShopTaps {
 /// A press that drifts this far is no tap.
 inline constexpr float tapPixels = 20;
 
-/// False while the interface has the pointer, or the camera is in the top view or being moved.
+/// False while the interface has the pointer, or the camera is flying in, in the top view or being moved.
 bool Allowed();
 
 Vec2 Pointer();

@@ -117,6 +117,14 @@ TEST_F(ShopGirlTest, WalksToATapAndDriftsBackToTheRegister) {
   EXPECT_TRUE(reaches(post));
 }
 
+TEST_F(ShopGirlTest, ALongPressPicksNothingUpWhileTheCameraFliesIn) {
+  options.settings = {"tutorial=Finished", "RewardedDay=1", "RewardedDate=2027-01-31T11:00:00+00:00"};
+  Start();
+  Wait(2.4F);
+  Drive("hold Counter_0/Model 1\nwait 2");
+  EXPECT_FALSE(SC::cameraManager->lookFromTop);
+}
+
 TEST_F(ShopGirlTest, TheGlidingDressUpViewGoesToHerAndBack) {
   OpenQuietFullShop();
   HumanManager& girl = *SC::humanManager;

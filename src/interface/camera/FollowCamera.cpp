@@ -10,13 +10,9 @@ void FollowCamera::OnLateFrame() {
   if (!SC::cameraManager) return;
   const Node& camera = *SC::cameraManager->mainCamera->node;
   Vec3 target = camera.Position();
-  if (SC::cameraManager->lookFromTop) {
-    // Seen from above, the world's up points at the camera and cannot keep a sign upright.
-    target.x = node->Position().x;
-    node->LookAt(target, camera.Up());
-  } else {
-    node->LookAt(target);
-  }
+  if (SC::cameraManager->lookFromTop) target.x = node->Position().x;
+  // By the world's up, a sign would lean at the screen's edges and spin when seen from above.
+  node->LookAt(target, camera.Up());
 }
 
 }  // namespace sorvane
