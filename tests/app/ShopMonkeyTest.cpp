@@ -1,7 +1,9 @@
 #include "core/Lists.h"
 #include "drive/Targets.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Pointer.h"
 #include "interface/camera/CameraManager.h"
+#include "interface/menus/MenuManager.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "support/FurnishingTest.h"
 #include "support/Newcomer.h"
@@ -34,6 +36,8 @@ class ShopMonkey : public FurnishingTest, public testing::WithParamInterface<int
       SCOPED_TRACE("after " + std::to_string(done + stretch) + " actions");
       Drive("monkey " + std::to_string(stretch));
       ExpectSoundBuilding();
+      EXPECT_FALSE(SC::cameraManager->lookFromTop && SC::menuManager->sideBtnsAnimator->GetBool("Open"))
+          << "the side buttons are out in the top view";
     }
   }
 
