@@ -55,7 +55,7 @@ Ref<Camera> AddThumbnailCamera(const Ref<Node>& turntable) {
 
 void AddSelectionRing(const Ref<Node>& turntable) {
   const Ref<Node> ring = turntable->AddChild("SelectionRingHolder")->AddChild("SelectionRing");
-  AddSign(ring, "Ring", "SelectionRing", 0.021F)->Add<Animator>(Motions::Spin(9));
+  AddSign(ring, "Ring", "SelectionRing", 0.017F)->Add<Animator>(Motions::Spin(9));
 
   const ClipPtr click = AnimationClip::Make("Click", 0.3F);
   click->UniformScale("", {{0, 1.6F}, {0.3F, 1, Ease::OutBack}});

@@ -41,7 +41,7 @@ SkinnedShape Sash(Detail detail) {
   SkinnedShape belt = Waistband(detail, 0.58F);
   Shape bow = Trimmings::Bow(detail);
   // The tails stand out far enough to lie on the fullest skirt.
-  if (detail != Detail::Hanger) bow += Trimmings::BowTails(detail, 1.75F).Turn({-46, 0, 0});
+  if (detail != Detail::Hanger) bow += Trimmings::BowTails(detail, 1.75F).Turn({-54, 0, 0});
   Pin(belt, bow.Scale(0.72F), 24, 0.36F);
   return belt;
 }

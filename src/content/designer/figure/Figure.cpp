@@ -1,6 +1,7 @@
 #include "content/designer/figure/Figure.h"
 
 #include <algorithm>
+#include "content/shapes/Shapes.h"
 
 #include "content/Palette.h"
 #include "content/designer/figure/Ornaments.h"
@@ -27,8 +28,8 @@ constexpr int accessoryLayer = 9;
 constexpr float figureScale = 0.048F;
 constexpr float originHeight = 11;
 /// Half the width of an accessory at the scale 1; it is placed at 3.
-constexpr float ribbonSize = 0.0125F;
-constexpr float gemSize = 0.0052F;
+constexpr float ribbonSize = 0.011F;
+constexpr float gemSize = 0.0038F;
 
 constexpr Color thumbTint = Color::Hex(0xFFA9C2);
 
@@ -80,7 +81,7 @@ void AddWoman(const Skeleton& skeleton) {
   SkinnedShape body = Limbs::LegsInShoes(detail);
   body += Torso::Skin(detail, [](float /*angle*/) { return Torso::waist; });
   body += Limbs::Arm(detail).Paired();
-  
+
   skeleton.AddPart("Skin", body.ToMesh("Body"),
                    {SkinMaterial(Looks::shopGirlSkin), TrinketMaterial("ShoeTrim", Palette::gold, 0.8F),
                     TrinketMaterial("Shoe", Color::Hex(0xEE8FA9), 0.5F)});
@@ -119,7 +120,8 @@ void AddDressParts(const Skeleton& skeleton, const Ref<Node>& dress, const Ref<N
     return Group{dress->AddChild(name), thumbs->AddChild(name), std::move(material)};
   };
   const Group sleeves = group("DressSleeves", "");
-  const std::array groupsByKind = {group("DressTops", "Top"), group("DressBottoms", "Bottom"), group("DressBelts", "Belt"),
+  const std::array groupsByKind = {group("DressTops", "Top"), group("DressBottoms", "Bottom"),
+                                   group("DressBelts", "Belt"),
                                    Group{sleeves.models->AddChild("DressLeftSleeves"), {}, "LeftSleeve"},
                                    Group{sleeves.models->AddChild("DressRightSleeves"), sleeves.thumbs, "RightSleeve"}};
 
@@ -135,6 +137,16 @@ void AddDressParts(const Skeleton& skeleton, const Ref<Node>& dress, const Ref<N
   }
 }
 
+/// The room an accessory takes: a prism around its outline, tall enough to meet a neighbour that sits on a fold.
+MeshPtr RoomFor(const Mesh& ornament) {
+  const Bounds& bounds = ornament.GetBounds();
+  const Vec3 size = bounds.Size();
+  Shape prism = Shapes::Cylinder(0.5F, 1, 8).Turn({-90, 0, 0});
+  return prism.Scale({size.x, size.y, std::max(size.z, size.x * 0.6F)})
+      .Move({bounds.Center().x, bounds.Center().y, bounds.max.z})
+      .ToMesh();
+}
+
 void AddAccessories(const Ref<Node>& model) {
   const Ref<Node> templates = Hidden(model, "Decorations");
   const Ref<Node> thumbs = Hidden(model, "ThumbDecorations");
@@ -143,7 +155,7 @@ void AddAccessories(const Ref<Node>& model) {
     const Ref<Node> shown = templates->AddChild(ornament.name)->AddChild("Model");
     shown->SetLayer(accessoryLayer);
     shown->Add<MeshRenderer>(mesh, ornament.gem ? Material::Make(ornament.name, "Rhinestone") : Cloth(ornament.name));
-    shown->Add<MeshCollider>(mesh)->SetTrigger(true);
+    shown->Add<MeshCollider>(RoomFor(*mesh))->SetTrigger(true);
     const MeshPtr thumb = ThumbOf(*mesh, noRotation);
     thumbs->AddChild(ornament.name)->Add<MeshRenderer>()->mesh = ornament.gem ? thumb : Tinted(thumb);
   }
@@ -184,7 +196,7 @@ FittingRoom BuildFittingRoom(const Ref<Node>& scene) {
   const Ref<Node> aims = scene->AddChild("LookAtHolder");
   aims->AddChild("LookAtTop", AtHeight(12.2F));
   aims->AddChild("LookAtBelt", AtHeight(8.8F));
-  aims->AddChild("LookAtBottom", AtHeight(4.6F));
+  aims->AddChild("LookAtBottom", AtHeight(7));
   aims->AddChild("LookAtSleeves", AtHeight(11));
 
   const Ref<Node> room = InBodyUnits(scene, "Room");

@@ -12,7 +12,7 @@ void AddMainMenu(const Workbench& bench) {
   const Widget panel = bench.Panel("MainMenu");
   bench.menus->CurrentMenu = panel.Get<Menu>();
   Picture(panel, "Logo", SpriteNamed("Logo"))
-      .At(Anchor::top, {0, -10}, {480, 240})
+      .At(Anchor::bottom, {0, 262}, {480, 240})
       ->Add<Animator>(Motions::Pulse(1.03F, 2.4F));
 
   bench.PhraseButton(panel, "NewDesign", Phrase::NewDesign, Tone::Rose, {440, 104}, "Dress")

@@ -42,7 +42,7 @@ void Accessories::SetValues(const Accessories& other) {
 void Accessories::SetModel(const Accessories& other) {
   const MeshPtr mesh = other.Model()->Get<Renderer>()->mesh;
   Model()->Get<Renderer>()->mesh = mesh;
-  Model()->Get<MeshCollider>()->SetMesh(mesh);
+  Model()->Get<MeshCollider>()->SetMesh(other.Model()->Get<MeshCollider>()->GetMesh());
   id = other.id;
   name = other.name;
   nameOfNormalMap = other.nameOfNormalMap;

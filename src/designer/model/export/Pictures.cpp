@@ -6,6 +6,7 @@
 #include "designer/model/DesignerGlobals.h"
 #include "designer/model/export/ModelMenager.h"
 #include "designer/model/files/DesignFiles.h"
+#include "designer/model/view/CameraMenager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,9 @@ namespace sorvane::Kestrova {
 namespace {
 
 constexpr glm::ivec2 listPictureSize{128, 256};
+
+/// Of the screen's height, around its middle.
+constexpr float figureShare = 0.94F;
 
 /// The largest rectangle of that shape in the middle of the screen.
 glm::ivec2 LargestOnScreen(const Vec2& shape) {
@@ -112,8 +116,17 @@ Routine ModelMenager::SaveCurrentScreen() {
   OnCanvas("WaterMark")->SetActive(true);
   const glm::ivec2 square = LargestOnScreen({1, 1});
   SetPaspartu(square);
+
+  // The lens widens for that one frame, or the square would cut off her head.
+  const Ref<Camera> camera = StageCamera();
+  const float angle = camera->fieldOfView;
+  const float widening = std::max(figureShare * Screen::Size().y / static_cast<float>(square.y), 1.0F);
+  Manager<CameraMenager>()->SetEnabled(false);
+  camera->fieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(angle / 2)) * widening));
   co_await EndOfFrame{};
   bool written = CreateTextures(square, SharePictures::square, "ImageForInstagram");
+  camera->fieldOfView = angle;
+  Manager<CameraMenager>()->SetEnabled(true);
 
   SetPaspartu(Screen::Size());
   co_await EndOfFrame{};

@@ -1,0 +1,102 @@
+// Random play in the designer, and damage to its files.
+
+#include "designer/interface/MenuMenager.h"
+#include "designer/model/accessories/DescriptionForAccessories.h"
+#include "designer/model/export/Orders.h"
+#include "support/DesignerTest.h"
+#include "support/Mutator.h"
+
+namespace sorvane::Kestrova {
+namespace {
+
+using GlobalVariables::dress;
+
+class DesignerMonkey : public DesignerTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DesignerMonkey, LeavesAWayBackAndDesignsThatLoad) {
+  options.seed = GetParam();
+  Open();
+  BeginDesign();
+  OpenPart(Keys::bottoms);
+  SetRhinestone({270, 560});
+  Drive(LongRun() ? "monkey 5000" : "monkey 300");
+  EXPECT_EQ(Turntable()->GetAllInSubtree<DescriptionForAccessories>().size(), dress->lisOfAccessories.size());
+
+  driver->IgnoreQuit(true);
+  for (int press = 0; press < 12 && !Manager<MenuMenager>()->Shows("MainMenu"); ++press) Drive("key escape\nwait 2");
+  Wait(2);
+  BeginDesign();
+  EXPECT_TRUE(Manager<MenuMenager>()->Shows("SelectModels"));
+
+  const std::vector<int> ids = ListedIds();
+  Open();
+  EXPECT_EQ(ListedIds(), ids);
+  for (const SaveItem& item : GlobalVariables::listSaveItem) EXPECT_TRUE(Parser::GetCurrentDesign(item));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DesignerMonkey, testing::Range(1, LongRun() ? 11 : 3));
+
+class DesignerMutations : public DesignerTest {
+ protected:
+  /// Has the file read in many damaged forms, and then puts it right.
+  void Damage(const Path& file, const std::function<void()>& read) {
+    const std::string sound = Files::Read(file).value();
+    for (int round = 0; round < (LongRun() ? 1500 : 30) && !HasFailure(); ++round) {
+      const std::string text = Mutated(sound, dice);
+      SCOPED_TRACE(text.substr(0, 2000));
+      ASSERT_TRUE(Files::Write(file, text));
+      const LogCapture log;
+      read();
+      EXPECT_THAT(log.errors, testing::IsEmpty());
+    }
+    ASSERT_TRUE(Files::Write(file, sound));
+  }
+
+  Dice dice{11};
+};
+
+TEST_F(DesignerMutations, NoDamageToThePlayersDesignsStopsTheDesigner) {
+  Open();
+  BeginDesign();
+  OpenPart(Keys::bottoms);
+  PickPattern(2);
+  SetRhinestone({270, 560});
+  ShowWholeFigure();
+  Save();
+
+  Damage(DesignFiles::Design(1), [&] {
+    const std::shared_ptr<Dress> before = dress;
+    const bool loaded = Parser::GetCurrentDesign({1});
+    EXPECT_EQ(loaded, dress != before);
+    driver->Frames(2);
+  });
+  Damage(DesignFiles::List(), Parser::ParseSaveItems);
+  Damage(DesignFiles::ExportedOrders(), Orders::Load);
+}
+
+TEST_F(DesignerMutations, ADamagedCatalogueIsReadOrRefusedByName) {
+  Open();
+  const std::array<std::pair<std::string, void (*)(std::string_view)>, 7> readers = {{
+      {"Models", Parser::ParseModels},
+      {"ColorsForDressPart", Parser::ParseColorsForDressPart},
+      {"ColorsForAccesories", Parser::ParseColorsForAccessories},
+      {"DressTops", Parser::RemoveSleevesFromDressTop},
+      {"Materials", Parser::ParseMaterials},
+      {"Patterns", Parser::ParsePatterns},
+      {"Accessories", Parser::ParseAccesories},
+  }};
+  for (const auto& reader : readers) {
+    const std::string file = "KestrovaProject/Resources/XML/" + reader.first + ".xml";
+    Damage(options.data / file, [&] {
+      try {
+        reader.second(file);
+      } catch (const FatalError& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr(file));
+      }
+    });
+    reader.second(file);
+  }
+}
+
+}  // namespace
+}  // namespace sorvane::Kestrova

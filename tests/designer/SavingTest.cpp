@@ -1,0 +1,190 @@
+#include "designer/interface/MenuMenager.h"
+#include "designer/model/export/ModelMenager.h"
+#include "designer/model/export/Orders.h"
+#include "support/DesignerTest.h"
+#include "support/FurnishingTest.h"
+
+namespace sorvane::Kestrova {
+namespace {
+
+using GlobalVariables::dress;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Saving : public DesignerTest {
+ protected:
+  void SetUp() override {
+    Open();
+    BeginDesign();
+  }
+
+  static TexturePtr Picture(const Path& file) { return Texture::FromPng(Files::Read(file).value()); }
+
+  const std::string saved = "SAVED DESIGN";
+};
+
+TEST_F(Saving, ADesignComesBackAfterARestartJustAsItWas) {
+  OpenPart(Keys::bottoms);
+  Pick(3);
+  PickPattern(4);
+  const AccessoryPtr stone = SetRhinestone({270, 560});
+  stone->Turn(40);
+  stone->Resize(4.5F);
+  const Vec3 place = stone->refToModel->LocalPosition();
+  const int skirt = dress->dressBottom->id;
+  ShowWholeFigure();
+  Manager<ModelMenager>()->sellPrice->SetValue("77");
+  Save();
+  EXPECT_EQ(PopUp(), saved);
+
+  Open();
+  Load(1);
+  EXPECT_EQ(dress->dressBottom->id, skirt);
+  EXPECT_EQ(dress->dressBottom->refToDressMat->id, GlobalVariables::patterns.list[4]->id);
+  ASSERT_THAT(dress->dressBottom->listOfAccessories, testing::SizeIs(1));
+  const Accessories& again = *dress->lisOfAccessories.at(0);
+  EXPECT_THAT(again.refToModel->LocalPosition(), IsNear(place));
+  EXPECT_FLOAT_EQ(again.rotationZ, 40);
+  EXPECT_THAT(again.Model()->LocalScale(), IsNear(Vec3{4.5F}));
+  EXPECT_EQ(Manager<ModelMenager>()->sellPrice->Value(), "77");
+
+  // Saved again, it keeps its id and its store.
+  Save();
+  EXPECT_THAT(ListedIds(), ElementsAre(1));
+  EXPECT_EQ(Orders::StoreOf(*Orders::Find(1))->nameOfStore, "Petal & Pin");
+}
+
+TEST_F(Saving, ANewDesignTakesNoIdThatAFileOrAnOrderHas) {
+  ASSERT_TRUE(Files::Write(DesignFiles::Design(1), "somebody's"));
+  const ClothesOrderPtr other = Orders::Find(1001)->Copy();
+  other->XML_ID = 2;
+  Orders::Put(other);
+  Save();
+  BeginDesign();
+  Save("NoStore");
+
+  EXPECT_THAT(ListedIds(), ElementsAre(3, -9));
+  EXPECT_EQ(Files::Read(DesignFiles::Design(1)), "somebody's");
+  EXPECT_EQ(Orders::Find(2), other);
+  EXPECT_THAT(GlobalVariables::listOfStandardClothes, testing::Contains(Orders::Find(-9)));
+}
+
+TEST_F(Saving, AFieldThatIsNoWholeNumberStopsTheSaveAndIsMarked) {
+  const Ref<InputField> price = Manager<ModelMenager>()->price;
+  for (const char* wrong : {"", "-1", "1.5", "ten", "99999999999"}) {
+    SCOPED_TRACE(wrong);
+    price->SetValue(wrong);
+    Save();
+    Drive("expect shown Price/Wrong\nexpect hidden SellPrice/Wrong\ntap Buttons/Ok\nwait 1");
+    EXPECT_FALSE(std::filesystem::exists(DesignFiles::Folder()));
+    EXPECT_FALSE(Files::Exists(DesignFiles::ExportedOrders()));
+  }
+}
+
+TEST_F(Saving, SuccessIsNotClaimedWhenOneFileCannotBeWritten) {
+  std::filesystem::create_directories(DesignFiles::OrderThumb(1) / "in the way");
+  const LogCapture log;
+  Save();
+  EXPECT_THAT(PopUp(), testing::Not(testing::AnyOf(saved, "")));
+}
+
+TEST_F(Saving, TheThumbnailShowsTheDressWithItsAccessoriesOnATransparentGround) {
+  Save();
+  BeginDesign();
+  OpenPart(Keys::bottoms);
+  SetRhinestone({270, 560})->Resize(6);
+  ShowWholeFigure();
+  Save();
+
+  const TexturePtr plain = Picture(DesignFiles::OrderThumb(1));
+  const TexturePtr adorned = Picture(DesignFiles::OrderThumb(2));
+  EXPECT_EQ(adorned->GetPixel(2, 2).a, 0);
+  EXPECT_EQ(adorned->GetPixel(128, 128).a, 1);
+  int ofTheStone = 0;
+  for (std::size_t index = 0; index < plain->Pixels().size(); ++index) {
+    const Color32 pixel = adorned->Pixels()[index];
+    if (pixel.a == 255 && pixel.g > plain->Pixels()[index].g + 50) ++ofTheStone;
+  }
+  EXPECT_GT(ofTheStone, 20);
+}
+
+TEST_F(Saving, PicturesStayInsideAWideWindow) {
+  options.width = 960;
+  options.height = 540;
+  Open();
+  BeginDesign();
+  Drive("tap ShareDesignBtn\nwait 1.5\nkey escape\nwait 1.5");
+  Save();
+  EXPECT_EQ(Picture(options.home / "SaveForShareInstagram.png")->Height(), 540);
+  const TexturePtr listed = Picture(DesignFiles::Picture(1));
+  EXPECT_EQ(listed->Height(), 256);
+  EXPECT_GT(listed->GetPixel(64, 255).r, 0.2F);
+  EXPECT_GT(listed->GetPixel(64, 0).r, 0.2F);
+}
+
+TEST_F(Saving, ADesignThatCannotBeLoadedChangesNothing) {
+  OpenPart(Keys::bottoms);
+  Pick(3);
+  SetRhinestone({270, 560});
+  ShowWholeFigure();
+  Save();
+  EditFile(DesignFiles::Design(1), "OnDressPart=\"DressBottoms\"", "OnDressPart=\"Hat\"");
+  const std::optional<std::string> file = Files::Read(DesignFiles::Design(1));
+  BeginDesign();
+  Drive("tap BackBtn/Back\nwait 4");
+  const std::string present = DesignAsText();
+
+  const LogCapture log;
+  Load(1);
+  EXPECT_THAT(PopUp(), testing::Not(testing::AnyOf(saved, "")));
+  EXPECT_TRUE(Manager<MenuMenager>()->Shows("Load"));
+  EXPECT_EQ(DesignAsText(), present);
+  EXPECT_EQ(Files::Read(DesignFiles::Design(1)), file);
+}
+
+TEST_F(Saving, ABadEntryOfTheListIsSkippedAndTheOthersAreKept) {
+  ASSERT_TRUE(Files::Write(DesignFiles::List(), R"(<saves>
+    <saveItem indexName="4" date="31.01.2027 12:00:00"/>
+    <saveItem indexName="five" date="31.01.2027 12:00:00"/>
+    <saveItem indexName="6" date="31.02.2027 12:00:00"/>
+    <saveItem indexName="-9" date="01.02.2027 03:04:05"/></saves>)"));
+  const LogCapture log;
+  Parser::ParseSaveItems();
+  EXPECT_THAT(log.warnings, testing::SizeIs(2));
+  EXPECT_THAT(ListedIds(), ElementsAre(4, -9));
+
+  ASSERT_TRUE(Parser::SaveSaveItems({4, {2027, 3, 1, 15, 4, 5}}));
+  EXPECT_THAT(ListedIds(), ElementsAre(-9, 4));
+  EXPECT_THAT(Files::Read(DesignFiles::List()).value(), HasSubstr("01.03.2027 03:04:05"));
+}
+
+TEST_F(Saving, DeletingRemovesTheDesignsOwnFilesAndNoneOutsideTheirFolders) {
+  Save();
+  const Path texture = DesignFiles::PartTexture("1_Dresses_DressBottom").value();
+  const Path outside = options.data / "Resources/Sprites/Logo.png";
+  ASSERT_TRUE(Files::Exists(texture) && Files::Exists(outside));
+  Orders::Find(1)->desingOfParts.front()->nameOfDiffuseTex = "../../Sprites/Logo";
+
+  Drive("tap LoadDesign\nwait 1.5\ntap Buttons/Delete\nwait 1");
+  EXPECT_TRUE(Files::Exists(outside));
+  for (const Path& file : {texture, DesignFiles::Design(1), DesignFiles::Picture(1), DesignFiles::OrderThumb(1)}) {
+    EXPECT_FALSE(Files::Exists(file)) << file;
+  }
+  Open();
+  EXPECT_THAT(ListedIds(), IsEmpty());
+  EXPECT_FALSE(Orders::Find(1));
+}
+
+TEST_F(Saving, ADressThatTheShopCouldNotShowIsNotPublished) {
+  const Path shops = options.data / "Resources/XML/ClothOrders.xml";
+  const std::optional<std::string> before = Files::Read(shops);
+  EXPECT_THROW(Orders::Publish(), FatalError);
+  Manager<ModelMenager>()->createTextures->SetOn(false);
+  Save();
+  EXPECT_THAT(Orders::Publish, testing::ThrowsMessage<FatalError>(HasSubstr("dress 1 lacks the texture")));
+  EXPECT_EQ(Files::Read(shops), before);
+}
+
+}  // namespace
+}  // namespace sorvane::Kestrova
