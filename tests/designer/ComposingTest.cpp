@@ -96,12 +96,9 @@ TEST_F(Composing, AnAccessoryLetGoOnAnotherGlidesBackAndSheTurnsAgain) {
   ASSERT_NE(copy, first);
   first->Resize(6);
 
-  // Grown at one stroke, so that its history holds a single value.
-  Drive("tap ScaleAccessories\nwait 1\nhold 455 826 0.3");
-  EXPECT_TRUE(copy->stopMove);
-  const float grown = copy->scale;
-  Wait(4);
-  EXPECT_LT(copy->scale, grown - 0.1F);
+  // Grown to nearly 6 at one stroke, so that its history holds a single value.
+  Drive("tap ScaleAccessories\nwait 1\nhold 455 826 0.3\nwait 4");
+  EXPECT_THAT(copy->scale, testing::AllOf(testing::Gt(3), testing::Lt(5.8F)));
   EXPECT_FALSE(copy->stopMove);
 
   copy->historyOfPosition.entries = {copy->refToModel->LocalPosition()};
