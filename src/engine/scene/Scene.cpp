@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/platform/Background.h"
+#include "engine/platform/Resources.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -128,6 +130,13 @@ void Abandon() {
   }
 }
 
+/// Before the new scene's first picture, which is when the game needs the most memory.
+void ReleaseOldScene() {
+  Lifecycle::FreeDestroyed();
+  Resources::ReleaseUnused();
+  malloc_trim(0);
+}
+
 bool Known(std::string_view name) {
   const bool known = scenes.Contains(std::string(name));
   if (!known) Log::Error(fmt::format("There is no scene {}", name));
@@ -207,6 +216,7 @@ void SceneLoader::Update() {
   const auto load = std::exchange(underWay, nullptr);
   load->Finish();
   load->scene->Activate();
+  ReleaseOldScene();
 }
 
 void SceneLoader::Reset() {

@@ -111,6 +111,7 @@ glm::ivec2 GlyphAtlas::Reserve(int width, int height) {
     shelfTop = shelfHeight = shelfUsed = 0;
   }
   shelfHeight = std::max(shelfHeight, height);
+  pixels.resize(static_cast<std::size_t>(side) * UsedRows());
   return {std::exchange(shelfUsed, shelfUsed + width), shelfTop};
 }
 

@@ -47,7 +47,7 @@ class GlyphAtlas {
   glm::ivec2 Reserve(int width, int height);
 
   std::map<GlyphId, Glyph> glyphs;
-  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side);
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(side);  ///< Grows with the rows in use.
   int shelfTop = 0;
   int shelfHeight = 1;
   int shelfUsed = 0;
