@@ -11,7 +11,7 @@
 namespace sorvane {
 namespace {
 
-constexpr int pictures = 21;
+constexpr int pictures = 41;
 
 /// Past the opening flight of the camera.
 void Settle(Driver& driver) {
