@@ -11,7 +11,6 @@ namespace sorvane {
 
 class Text;
 
-
 /// The shop's texts in the chosen language. It translates every text below "Canvas" whose node's name begins with "_",
 /// and holds the lists that others show by number.
 class LanguageManager final : public Component {

@@ -43,7 +43,8 @@ void SoundManager::OnSceneLoaded() {
 
 void SoundManager::SetSoundClickOnAllButtons(const Ref<Node>& root) {
   if (std::exchange(wiredRoot, root) == root) return;
-  for (const Ref<Button>& button : root->GetAllInSubtree<Button>()) button->onClick.Add(this, &SoundManager::ClickAudio);
+  for (const Ref<Button>& button : root->GetAllInSubtree<Button>())
+    button->onClick.Add(this, &SoundManager::ClickAudio);
 }
 
 void SoundManager::Restore() { SetMuted(ParseBool(Settings::GetString(muteKey)).value_or(false)); }

@@ -109,7 +109,8 @@ TEST_F(Mutations, ADamagedCatalogueIsRefusedByNameOrElseCanBePlayed) {
   }};
   std::map<Path, std::vector<std::string>> accepted;
   Start();
-  for (const auto& [name, read] : readers) accepted[Resource(name)] = AcceptedMutants(name, read, LongRun() ? 2500 : 40);
+  for (const auto& [name, read] : readers)
+    accepted[Resource(name)] = AcceptedMutants(name, read, LongRun() ? 2500 : 40);
   driver.reset();
 
   for (std::size_t round = 0; round < (LongRun() ? 400 : 4); ++round) {

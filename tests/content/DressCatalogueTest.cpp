@@ -14,7 +14,8 @@ namespace {
 XmlElement ShopFile(const std::string& name) { return XmlElement::Parse(Resources::LoadText("XML/" + name).value()); }
 
 XmlElement DesignerFile(const std::string& name) {
-  return XmlElement::Parse(Files::Read(Files::DataFolder() / "KestrovaProject/Resources/XML" / (name + ".xml")).value());
+  return XmlElement::Parse(
+      Files::Read(Files::DataFolder() / "KestrovaProject/Resources/XML" / (name + ".xml")).value());
 }
 
 void ExpectTexture(const std::string& path) { EXPECT_TRUE(Resources::LoadTexture(path)) << path; }

@@ -61,7 +61,8 @@ TEST(Shapes, APiercedWallLacksExactlyItsOpening) {
   for (const auto& [opening, openArea] : cases) {
     const Shape wall = WallShapes::Pierced(-5, 15, opening);
     float painted = 0;
-    ForEachTriangle(wall.mesh, wall.mesh.subMeshes[1], [&](const Vec3&, const Vec3& area, const Vec3&) { painted -= area.z; });
+    ForEachTriangle(wall.mesh, wall.mesh.subMeshes[1],
+                    [&](const Vec3&, const Vec3& area, const Vec3&) { painted -= area.z; });
     EXPECT_NEAR(painted, 20 * 20 - openArea, 0.01F);
   }
 }

@@ -38,15 +38,17 @@ std::vector<std::string> RequiredChildren(const ElementObject& element) {
   };
   need(element.numOfSecForCreation > 0, {"ProgBar"});
   need(element.rackForDresses, {"PanelHolder/Panel/Button/Text", "SellClothes", "Arrow"});
-  need(element.rackForDresses, {"Clothes/Hanger0/TopHolder", "Clothes/Hanger0/BottomHolder", "Clothes/Hanger0/BeltHolder",
-                                "Clothes/Hanger0/LSleeveHolder", "Clothes/Hanger0/RSleeveHolder"});
+  need(element.rackForDresses,
+       {"Clothes/Hanger0/TopHolder", "Clothes/Hanger0/BottomHolder", "Clothes/Hanger0/BeltHolder",
+        "Clothes/Hanger0/LSleeveHolder", "Clothes/Hanger0/RSleeveHolder"});
   need(element.cashRegister, {"SellingPos", "Money/Face/MoneyLabel"});
   need(element.storageShelf, {"Boxes/Box/Mesh"});
   need(element.IsHolder(), {"HolderForUpperElements"});
   need(element.isHolderForSink, {"Model/board"});
   need(!element.isHouseElement, {"Model/wall", "Model/base"});
   need(element.category == "Doors", {"StartPos", "Model/Doorway/door"});
-  need(element.category == "FashionWindows", {"Model/Mannequin0/MannequinStand", "Model/Mannequin0/DressesReduct/Head"});
+  need(element.category == "FashionWindows",
+       {"Model/Mannequin0/MannequinStand", "Model/Mannequin0/DressesReduct/Head"});
   return paths;
 }
 

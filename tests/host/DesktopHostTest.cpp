@@ -108,8 +108,9 @@ TEST_F(LeavingTest, TheBackKeyRecordsAReminderThatTheNextStartCancels) {
   Wait(1);
 
   const std::string record = Files::Read(options.home / "host/notifications.txt").value();
-  EXPECT_THAT(Split(Trimmed(record), '\n'),
-              ElementsAre(testing::ContainsRegex("scheduled 1 in [1-9][0-9]* s: Your dresses"), HasSubstr("cancelled 1")));
+  EXPECT_THAT(
+      Split(Trimmed(record), '\n'),
+      ElementsAre(testing::ContainsRegex("scheduled 1 in [1-9][0-9]* s: Your dresses"), HasSubstr("cancelled 1")));
 }
 
 }  // namespace

@@ -16,9 +16,16 @@ std::string TextOf(const Ref<Node>& item, std::string_view path) { return item->
 bool HasPicture(const Ref<Node>& item) { return item->FindDescendant("Thumb")->Get<Image>()->sprite != nullptr; }
 
 TEST(TimeText, RoundsHalvesToEvenAndLeavesOutWhatIsNotNeeded) {
-  const std::vector<std::pair<int, std::string>> cases = {
-      {0, ""},           {500, ""},          {1'500, "2s"},         {59'000, "59s"},         {60'000, "1m "},
-      {90'500, "1m 30s"}, {91'500, "1m 32s"}, {3'600'000, "1h 0m "}, {3'661'000, "1h 1m 1s"}, {-10'000, "-10s"}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, ""},
+                                                          {500, ""},
+                                                          {1'500, "2s"},
+                                                          {59'000, "59s"},
+                                                          {60'000, "1m "},
+                                                          {90'500, "1m 30s"},
+                                                          {91'500, "1m 32s"},
+                                                          {3'600'000, "1h 0m "},
+                                                          {3'661'000, "1h 1m 1s"},
+                                                          {-10'000, "-10s"}};
   for (const auto& [milliseconds, text] : cases) EXPECT_EQ(ScrollItem::ParseTime(milliseconds), text);
 }
 

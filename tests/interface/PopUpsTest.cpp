@@ -86,10 +86,9 @@ TEST_F(PopUpsTest, AMessageNeverAnswersTheQuestionBeneathIt) {
 TEST_F(PopUpsTest, ShortCoinsBuyNothingAndOpenTheCoinShop) {
   OpenAt(5, 1);
   const HouseMaterialPtr paint = GlobalVariables::dicOfWallMaterials.At(2);
-  const std::vector<std::function<void()>> offers = {[] { Lists().ClickedOnOrder(Dress(1001)); },
-                                                     [] { Lists().ClickedOnOrder(Designed(1002)); },
-                                                     [] { AskToSkip(1003, 0s); },
-                                                     [&] { Lists().ClickedOnHouseMaterial(paint); }};
+  const std::vector<std::function<void()>> offers = {
+      [] { Lists().ClickedOnOrder(Dress(1001)); }, [] { Lists().ClickedOnOrder(Designed(1002)); },
+      [] { AskToSkip(1003, 0s); }, [&] { Lists().ClickedOnHouseMaterial(paint); }};
   for (const auto& offer : offers) {
     offer();
     PopUps().PopUpClickedOk();

@@ -34,10 +34,10 @@ TEST_F(BridgeTest, SendsIdsAsTextsAndNotificationsWithIntegers) {
   bridge->GetValueFromServer();
   bridge->ShowTarveskCMSInterstial(2);
   AndroidExtension::CallMethod("sendNotification", "Sold", 60, 1);
-  EXPECT_THAT(host->calls, testing::ElementsAre(Call{"showBanner", {}}, Call{"getValueFromServer", {"3", "7"}},
-                                                Call{"getValueFromServer", {"", ""}},
-                                                Call{"ShowTarveskCMSInterstitial", {"2"}},
-                                                Call{"sendNotification", {"Sold", 60, 1}}));
+  EXPECT_THAT(host->calls,
+              testing::ElementsAre(Call{"showBanner", {}}, Call{"getValueFromServer", {"3", "7"}},
+                                   Call{"getValueFromServer", {"", ""}}, Call{"ShowTarveskCMSInterstitial", {"2"}},
+                                   Call{"sendNotification", {"Sold", 60, 1}}));
 }
 
 TEST_F(BridgeTest, AFailedCallIsLoggedOnceAndNotTriedAgain) {
@@ -60,7 +60,8 @@ TEST_F(BridgeTest, AnswersSetTheStatusOrAreDropped) {
       {"isActionLoadedResult", "Soon#Reward", unchanged},
       {"RewardFinished", "1", unchanged},
       {"ValueFromServer", "a#b#c", "Procitana vrednost za option:a i field:b sa servera je: c"},
-      {"ReturnedValueFromServer", "v#10#102", "Procitana vrednost 2 sa servera je: v , za optionID: 10 , za fieldID: 102"},
+      {"ReturnedValueFromServer", "v#10#102",
+       "Procitana vrednost 2 sa servera je: v , za optionID: 10 , za fieldID: 102"},
       {"ReturnedValueFromServer", "v#11#100", "v , optionID: 11 , fieldID: 100"},
       {"ReturnedValueFromServer", "v#12#100", unchanged},
       {"CurrentTime", "31.12.2020 23:59:59", "Trenutno vreme na serveru je: 2020-12-31T23:59:59"},
@@ -84,7 +85,8 @@ TEST_F(BridgeTest, AnalyticsLinesNameGainsAndLosses) {
   analytics.CustomEvent("LevelUp", "7");
 
   std::vector<std::string> lines;
-  for (const Call& call : host->CallsOf("flurryAnalytics")) lines.push_back(std::get<std::string>(call.arguments.at(0)));
+  for (const Call& call : host->CallsOf("flurryAnalytics"))
+    lines.push_back(std::get<std::string>(call.arguments.at(0)));
   EXPECT_THAT(lines, testing::ElementsAre("Source|currency|Money|amount|5|itemType|CollectMoney|itemId|12",
                                           "Sink|currency|Gems|amount|0|itemType||itemId|",
                                           "Sink|currency|Money|amount|100|itemType|a|itemId|b",
@@ -114,11 +116,11 @@ TEST_F(ShopBridgeTest, AFinishedVideoPaysOneGemAndAsksForTheNext) {
 TEST_F(ShopBridgeTest, EmptyShortAndOverlongPayloadsChangeNothing) {
   OpenAt(2);
   const std::string shop = Snapshot();
-  const std::vector<std::string> payloads = {"", "#", "Ready", "Ready#", "\xFF\xFE{}", std::string(100'000, '#'),
-                                             std::string(100'000, '1')};
-  for (const std::string method :
-       {"onCMSReady", "BannerAlert", "isActionLoadedResult", "ValueFromServer", "ReturnedValueFromServer", "CurrentTime",
-        "VideoADAlert", "InterstitialStatus", "TurnOnUserInteraction", "NativeAdsResults", "NoSuchMethod"}) {
+  const std::vector<std::string> payloads = {
+      "", "#", "Ready", "Ready#", "\xFF\xFE{}", std::string(100'000, '#'), std::string(100'000, '1')};
+  for (const std::string method : {"onCMSReady", "BannerAlert", "isActionLoadedResult", "ValueFromServer",
+                                   "ReturnedValueFromServer", "CurrentTime", "VideoADAlert", "InterstitialStatus",
+                                   "TurnOnUserInteraction", "NativeAdsResults", "NoSuchMethod"}) {
     for (const std::string& payload : payloads) Host::Send("TarveskCMS", method, payload);
   }
   Host::Send("TarveskCMS", "RewardFinished", "");

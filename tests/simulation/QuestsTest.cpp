@@ -84,7 +84,8 @@ TEST_F(QuestsTest, DrawnTasksAreWithinThePlayersReach) {
       EXPECT_LE(dress->level, 4);
       EXPECT_EQ(dress->learned, task.typeOfQuest != QuestType::Learn);
       EXPECT_FALSE(task.typeOfQuest == QuestType::Order && dress->XML_ID == 1003);
-      EXPECT_TRUE(task.typeOfQuest != QuestType::Sell || (task.countToBuyOrderLearn >= 7 && task.countToBuyOrderLearn <= 10));
+      EXPECT_TRUE(task.typeOfQuest != QuestType::Sell ||
+                  (task.countToBuyOrderLearn >= 7 && task.countToBuyOrderLearn <= 10));
     }
   }
 

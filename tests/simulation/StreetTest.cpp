@@ -28,7 +28,8 @@ TEST_F(StreetTest, TheDriverCarriesTheBoxToTheRegisterAndDrivesOff) {
   Start();
   const Ref<HumanMoveManager> courier = CallTruck();
   ASSERT_TRUE(RunUntil([&] { return !courier->currentBox; }, 15));
-  EXPECT_LT(distance(courier->node->Position(), SC::storageManager->listOfCashRegisters[0]->refToModel->Position()), 18);
+  EXPECT_LT(distance(courier->node->Position(), SC::storageManager->listOfCashRegisters[0]->refToModel->Position()),
+            18);
   EXPECT_TRUE(AllTrucksLeave(30));
   EXPECT_FALSE(courier);
 }

@@ -10,7 +10,9 @@ namespace {
 
 class ErrorWatch final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& /*test*/) override { errorsBefore = Log::ErrorCount(); }
-  void OnTestEnd(const testing::TestInfo& /*test*/) override { EXPECT_EQ(Log::ErrorCount(), errorsBefore) << "An error was logged."; }
+  void OnTestEnd(const testing::TestInfo& /*test*/) override {
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore) << "An error was logged.";
+  }
 
   int errorsBefore = 0;
 };
@@ -18,7 +20,10 @@ class ErrorWatch final : public testing::EmptyTestEventListener {
 }  // namespace
 
 EngineTest::EngineTest()
-    : engine({.dataFolder = ShippedData(), .homeFolder = home.Get(), .seed = 1, .now = Clock::Parse("2027-01-31T12:00:00+00:00")}) {}
+    : engine({.dataFolder = ShippedData(),
+              .homeFolder = home.Get(),
+              .seed = 1,
+              .now = Clock::Parse("2027-01-31T12:00:00+00:00")}) {}
 
 void EngineTest::Frames(int count) {
   for (; count > 0; --count) engine.RunFrame();
@@ -38,7 +43,9 @@ bool LongRun() { return std::getenv("SORVANE_LONG") != nullptr; }
 }  // namespace sorvane
 
 void glm::PrintTo(const vec2& value, std::ostream* out) { *out << '(' << value.x << ", " << value.y << ')'; }
-void glm::PrintTo(const vec3& value, std::ostream* out) { *out << '(' << value.x << ", " << value.y << ", " << value.z << ')'; }
+void glm::PrintTo(const vec3& value, std::ostream* out) {
+  *out << '(' << value.x << ", " << value.y << ", " << value.z << ')';
+}
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/LogCapture.h"
 #include "engine/scene/Scene.h"
-#include "drive/TemporaryFolder.h"
 
 namespace sorvane {
 

@@ -43,7 +43,8 @@ void Bench::UseCopyOfData() {
 }
 
 void Bench::Report(std::string_view what, double value, std::string_view unit, double goal) {
-  fmt::print("  {:58} {:>10.{}f} {:9} goal {:<8g}{}\n", what, value, value < 100 ? 3 : 0, unit, goal, value > goal ? " MISSED" : "");
+  fmt::print("  {:58} {:>10.{}f} {:9} goal {:<8g}{}\n", what, value, value < 100 ? 3 : 0, unit, goal,
+             value > goal ? " MISSED" : "");
 }
 
 double Bench::Milliseconds(const std::function<void()>& work) {

@@ -54,7 +54,9 @@ Check SettingCheck(Arguments& arguments) {
   return [=]() -> std::string {
     const std::string value = SettingText(key);
     const std::optional<int> number = ParseInt(value);
-    const bool holds = relation == "=" ? value == wanted : number && (relation == "<" ? number < ParseInt(wanted) : number > ParseInt(wanted));
+    const bool holds = relation == "="
+                           ? value == wanted
+                           : number && (relation == "<" ? number < ParseInt(wanted) : number > ParseInt(wanted));
     return holds ? "" : fmt::format("{} is \"{}\"", key, value);
   };
 }
@@ -96,7 +98,8 @@ void Hold(Driver& driver, Arguments& arguments) {
 template <int button>
 void Drag(Driver& driver, Arguments& arguments) {
   const Vec2 from = ReadTarget(arguments);
-  const Vec2 to = arguments.NextIsNumber() ? arguments.Point() : Targets::ScreenPoint(Targets::Only(arguments.Word())).value_or(from);
+  const Vec2 to = arguments.NextIsNumber() ? arguments.Point()
+                                           : Targets::ScreenPoint(Targets::Only(arguments.Word())).value_or(from);
   driver.Drag(from, to, arguments.Number(), button);
 }
 
@@ -111,11 +114,13 @@ void TurnWheel(Driver& driver, Arguments& arguments) {
 }
 
 void PressKey(Driver& driver, Arguments& arguments) {
-  static const std::map<std::string, KeyCode> keys = {
-      {"escape", KeyCode::Escape}, {"back", KeyCode::Escape}, {"return", KeyCode::Return}, {"backspace", KeyCode::Backspace},
-      {"delete", KeyCode::Delete}, {"tab", KeyCode::Tab},     {"space", KeyCode::Space},   {"left", KeyCode::Left},
-      {"right", KeyCode::Right},   {"up", KeyCode::Up},       {"down", KeyCode::Down},     {"home", KeyCode::Home},
-      {"end", KeyCode::End}};
+  static const std::map<std::string, KeyCode> keys = {{"escape", KeyCode::Escape}, {"back", KeyCode::Escape},
+                                                      {"return", KeyCode::Return}, {"backspace", KeyCode::Backspace},
+                                                      {"delete", KeyCode::Delete}, {"tab", KeyCode::Tab},
+                                                      {"space", KeyCode::Space},   {"left", KeyCode::Left},
+                                                      {"right", KeyCode::Right},   {"up", KeyCode::Up},
+                                                      {"down", KeyCode::Down},     {"home", KeyCode::Home},
+                                                      {"end", KeyCode::End}};
   const auto key = keys.find(AsciiLowerCase(arguments.Word()));
   if (key == keys.end()) throw DriveFailure("there is no such key");
   driver.PressKey(key->second);

@@ -22,9 +22,11 @@ double StatusMegabytes(std::string_view field) {
 }  // namespace
 
 std::string FrameStats::Summary() const {
-  return fmt::format("frames={} logic_ms_p50={:.3f} logic_ms_p99={:.3f} draw_ms_p50={:.2f} draws={} triangles={} nodes={} rss_mb={:.0f}",
-                     logicMs.size(), Percentile(logicMs, 0.5), Percentile(logicMs, 0.99), Percentile(drawMs, 0.5),
-                     RenderStats::Last().draws, RenderStats::Last().triangles, Node::Count(), ResidentMegabytes());
+  return fmt::format(
+      "frames={} logic_ms_p50={:.3f} logic_ms_p99={:.3f} draw_ms_p50={:.2f} draws={} triangles={} nodes={} "
+      "rss_mb={:.0f}",
+      logicMs.size(), Percentile(logicMs, 0.5), Percentile(logicMs, 0.99), Percentile(drawMs, 0.5),
+      RenderStats::Last().draws, RenderStats::Last().triangles, Node::Count(), ResidentMegabytes());
 }
 
 double Percentile(std::vector<double> samples, double share) {

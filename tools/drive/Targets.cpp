@@ -84,7 +84,8 @@ Ref<Node> Only(std::string_view tail) {
   std::vector<Ref<Node>> found = Active(tail);
   if (found.size() > 1 && std::ranges::any_of(found, Shown)) std::erase_if(found, std::not_fn(Shown));
   if (found.empty()) throw DriveFailure(fmt::format("no active node is called {}", tail));
-  if (found.size() > 1) throw DriveFailure(fmt::format("{} names both {} and {}", tail, found[0]->Path(), found[1]->Path()));
+  if (found.size() > 1)
+    throw DriveFailure(fmt::format("{} names both {} and {}", tail, found[0]->Path(), found[1]->Path()));
   return found.front();
 }
 
@@ -107,7 +108,8 @@ Vec2 PressPoint(const Ref<Node>& node) {
 
   const Ref<Node> hit = UiEvents::NodeAt(*point);
   const Ref<Control> control = node->GetInParents<Control>();
-  const bool reaches = hit && (hit->IsInside(*node) || (control ? hit->GetInParents<Control>() == control : node->IsInside(*hit)));
+  const bool reaches =
+      hit && (hit->IsInside(*node) || (control ? hit->GetInParents<Control>() == control : node->IsInside(*hit)));
   if (hit && !reaches) throw DriveFailure(fmt::format("{} is covered by {}", node->Path(), hit->Path()));
   if (!hit && node->Get<Control>()) throw DriveFailure(fmt::format("{} takes no presses", node->Path()));
   return *point;
@@ -120,7 +122,8 @@ bool Shown(const Ref<Node>& node) {
     if (at->Get<CanvasGroup>() && at->Get<CanvasGroup>()->opacity < faintestOpacity) return false;
   }
   const Ref<Canvas> canvas = node->GetInParents<Canvas>();
-  const bool offScreen = canvas->mode != Canvas::Mode::World && VisibleArea(node).Empty() && !node->Get<UiRect>()->Area().Empty();
+  const bool offScreen =
+      canvas->mode != Canvas::Mode::World && VisibleArea(node).Empty() && !node->Get<UiRect>()->Area().Empty();
   return canvas->Enabled() && node->WorldScale().x * node->WorldScale().y != 0 && !offScreen;
 }
 

@@ -79,12 +79,14 @@ void AddEntryCard(const Ref<MaterialGenerator>& editor) {
 
   const Widget saving = rows.Next("Saving", 56);
   SmallButton(saving, "Save", "Save", Tone::Mint, Anchor::left, 104).OnClick(editor, &MaterialGenerator::Save);
-  SmallButton(saving, "SaveAsNew", "Save as new", Tone::Gold, Anchor::right, 168).OnClick(editor, &MaterialGenerator::SaveAsNew);
+  SmallButton(saving, "SaveAsNew", "Save as new", Tone::Gold, Anchor::right, 168)
+      .OnClick(editor, &MaterialGenerator::SaveAsNew);
 
   const Widget order = rows.Next("Order", 56);
   editor->moveLeftBtn = Arrow(order, "MoveLeft", true).OnClick(editor, &MaterialGenerator::MoveLeftRight, true);
   editor->moveRightBtn = Arrow(order, "MoveRight", false).OnClick(editor, &MaterialGenerator::MoveLeftRight, false);
-  SmallButton(order, "Delete", "Delete", Tone::Rose, Anchor::center, 130).OnClick(editor, &MaterialGenerator::DeleteCurrenElement);
+  SmallButton(order, "Delete", "Delete", Tone::Rose, Anchor::center, 130)
+      .OnClick(editor, &MaterialGenerator::DeleteCurrenElement);
 }
 
 /// A name between two arrows.
@@ -107,10 +109,11 @@ Ref<SlotEditor> AddMaterialCard(const Ref<Node>& canvas) {
   const Widget tiling = rows.Captioned("Tiling", "Tiling");
   slots->tileX = NumberField(tiling, "X", -98, 90);
   slots->tileY = NumberField(tiling, "Y", 0, 90);
-  for (const Ref<InputField>& field : {slots->tileX, slots->tileY}) field->onChanged.Add(slots, &SlotEditor::ApplyTiling);
+  for (const Ref<InputField>& field : {slots->tileX, slots->tileY})
+    field->onChanged.Add(slots, &SlotEditor::ApplyTiling);
 
   const Widget rim = Plate(rows.Captioned("Colour", "Colour"), "Rim", mutedColor, 12).At(Anchor::right, {}, {188, 34});
- slots->swatch = Plate(rim, "Swatch", Colors::white, 10).Fill(Insets::All(2)).Get<Image>();
+  slots->swatch = Plate(rim, "Swatch", Colors::white, 10).Fill(Insets::All(2)).Get<Image>();
   const auto slider = [&](const char* name) {
     constexpr Vec2 size{188, 34};
     Ref<Slider> made = SliderBar(rows.Captioned(name, name), "Slider", size).At(Anchor::right, {}, size).Get<Slider>();
@@ -129,7 +132,8 @@ void AddThumbFrame(const Ref<Node>& canvas) {
   constexpr float side = 720 * MaterialGenerator::thumbShare;
   const Widget frame = Group(canvas, "ThumbFrame").Around(Anchor::center, {}, Vec2{side});
   for (const Vec2& corner : {Anchor::bottomLeft, Anchor::bottomRight, Anchor::topLeft, Anchor::topRight}) {
-    for (const Vec2& size : {Vec2{36, 5}, Vec2{5, 36}}) Plate(frame, "Corner", Palette::rose, 2.5F).At(corner, {}, size);
+    for (const Vec2& size : {Vec2{36, 5}, Vec2{5, 36}})
+      Plate(frame, "Corner", Palette::rose, 2.5F).At(corner, {}, size);
   }
 }
 
@@ -141,10 +145,14 @@ void AddTools(const Ref<MaterialGenerator>& editor) {
     return TextButton(row, name, "Text", text, tone, {width, 46});
   };
   tool("Fit", "Fit", Tone::Sky, 64).OnClick(editor, &MaterialGenerator::FitToThumb);
-  tool("MergeMeshes", "Merge street", Tone::Cream, 150).OnClick(scripts->Get<MeshOptimizerManager>(), &SceneOptimizer::Optimize);
-  tool("SetFlags", "Street flags", Tone::Cream, 146).OnClick(scripts->Get<MeshRendererOptimizerManager>(), &SceneOptimizer::Optimize);
-  tool("CanvasMaterial", "Canvas material", Tone::Cream, 168).OnClick(scripts->Get<AddMaterialToCanvasElement>(), &SceneOptimizer::Optimize);
-  editor->status = Label(card, "Status", "Choose a category, then an entry.", 18).AlongBottom(10, 54, margin).Get<Text>();
+  tool("MergeMeshes", "Merge street", Tone::Cream, 150)
+      .OnClick(scripts->Get<MeshOptimizerManager>(), &SceneOptimizer::Optimize);
+  tool("SetFlags", "Street flags", Tone::Cream, 146)
+      .OnClick(scripts->Get<MeshRendererOptimizerManager>(), &SceneOptimizer::Optimize);
+  tool("CanvasMaterial", "Canvas material", Tone::Cream, 168)
+      .OnClick(scripts->Get<AddMaterialToCanvasElement>(), &SceneOptimizer::Optimize);
+  editor->status =
+      Label(card, "Status", "Choose a category, then an entry.", 18).AlongBottom(10, 54, margin).Get<Text>();
 }
 
 }  // namespace
@@ -154,7 +162,8 @@ void BuildEditorPanels(const Ref<MaterialGenerator>& editor) {
   AddThumbFrame(editor->canvas);
   BuildBuildingLists(editor->canvas, editor->node);
   // Nothing here would open a closed list again.
-  for (const char* tray : {"CategoryScroll", "ElementScroll"}) editor->canvas->Find(tray)->Find("Close")->SetActive(false);
+  for (const char* tray : {"CategoryScroll", "ElementScroll"})
+    editor->canvas->Find(tray)->Find("Close")->SetActive(false);
   AddEntryCard(editor);
   editor->slotEditor = AddMaterialCard(editor->canvas);
   AddTools(editor);

@@ -82,7 +82,8 @@ Shape Pierced(float left, float right, const Outline& opening) {
 
   Shape wall = Faces(outline) + Skirting(doorway ? edge.back().x : 0, half);
   wall += Shapes::Quad({half, 0, innerFace}, {half, storey, innerFace}, {half, storey, outerFace}, {half, 0, outerFace})
- .Paint(trim).Slot(trimSlot);
+              .Paint(trim)
+              .Slot(trimSlot);
   wall.Mirror().Move({left + half, 0, 0}).ProjectUv(worldRight / cell, worldUp / storey, {0.5F, 0});
   return wall += Crown(left, right);
 }

@@ -43,8 +43,8 @@ void BuildCategoryTray(const Stage& stage) {
 
   for (const Category& category : categories) {
     const std::string name(category.name);
-    const Widget button = TileButton(grid, name, category.icon, "_category" + name,
-                                     std::string(category.caption), Tone::Cream, cell);
+    const Widget button =
+        TileButton(grid, name, category.icon, "_category" + name, std::string(category.caption), Tone::Cream, cell);
     button.OnClick(button->Add<ScrollItem>(), &ScrollItem::OnCurrentElementCategoryClick, name);
     if (name == "Racks") {
       stage.menus->rackBtnInScroll = button;

@@ -26,7 +26,8 @@ void BuildPack(const Widget& row, int pack, const Ref<PopUpCoinsScript>& shop) {
 
   const Widget price = Tile(tile, "Price", Tone::Mint).AlongBottom(15, 62, 12);
   Icon(price, "Icon", "Gem").Around(Anchor::center, {-30, 3}, Vec2{44});
-  shop->coinsCost.push_back(Heading(price, "Cost", "", 28, Tone::Mint).Around(Anchor::center, {24, 3}, {60, 44}).Get<Text>());
+  shop->coinsCost.push_back(
+      Heading(price, "Cost", "", 28, Tone::Mint).Around(Anchor::center, {24, 3}, {60, 44}).Get<Text>());
   tile.OnClick(shop, &PopUpCoinsScript::AddCoins, pack);
 }
 

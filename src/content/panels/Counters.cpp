@@ -21,7 +21,8 @@ void Pill(const Widget& counter) {
 }
 
 Widget Counter(const Widget& bar, std::string name, float left, float width) {
-  const Widget counter = Group(bar, std::move(name)).Around(Anchor::topLeft, {left + width / 2, middleLine}, {width, height});
+  const Widget counter =
+      Group(bar, std::move(name)).Around(Anchor::topLeft, {left + width / 2, middleLine}, {width, height});
   Pill(counter);
   return counter;
 }
@@ -36,7 +37,8 @@ Ref<Text> Currency(const Widget& counter, std::string_view icon) {
 }
 
 Widget Plus(const Ref<Node>& parent) {
-  const Widget plus = Picture(parent, "PlusBtn", SpriteNamed("Widgets/RoundMint")).Around(Anchor::right, {-22, 0}, Vec2{46});
+  const Widget plus =
+      Picture(parent, "PlusBtn", SpriteNamed("Widgets/RoundMint")).Around(Anchor::right, {-22, 0}, Vec2{46});
   Icon(plus, "Icon", "Plus").Around(Anchor::center, {0, 2}, Vec2{26});
   return plus;
 }
@@ -44,7 +46,9 @@ Widget Plus(const Ref<Node>& parent) {
 StateMachinePtr ShakeWhenShort() {
   const ClipPtr shake = AnimationClip::Make("NoMoney", 0.7F);
   const auto tilt = [](float degrees) { return Vec3{0, 0, degrees}; };
-  shake->Euler("", {{0, tilt(0)}, {0.08F, tilt(6)}, {0.2F, tilt(-6)}, {0.32F, tilt(4)}, {0.44F, tilt(-2)}, {0.55F, tilt(0)}})
+  shake
+      ->Euler("",
+              {{0, tilt(0)}, {0.08F, tilt(6)}, {0.2F, tilt(-6)}, {0.32F, tilt(4)}, {0.44F, tilt(-2)}, {0.55F, tilt(0)}})
       .Tint("value", {{0, Color::Hex(0xE8304A)}, {0.4F, Color::Hex(0xE8304A)}, {0.65F, Palette::plum}});
 
   auto machine = StateMachine::Make();
@@ -62,7 +66,8 @@ void BuildExperience(const Stage& stage, const Widget& bar) {
   const Widget progress = ProgressBar(counter, "Bar", Tone::Sky, height - 12).Fill({22, 6, 6, 6});
   const Widget amount = Heading(counter, "value", "0/0", 19).Fill({44, 4, 14, 4});
   amount.Get<Text>()->style.wraps = false;
-  const Widget badge = Picture(counter, "Badge", SpriteNamed("Widgets/LevelBadge")).Around(Anchor::left, {-6, 0}, Vec2{88});
+  const Widget badge =
+      Picture(counter, "Badge", SpriteNamed("Widgets/LevelBadge")).Around(Anchor::left, {-6, 0}, Vec2{88});
 
   const Ref<ExperienceUISetter> setter = counter->Add<ExperienceUISetter>();
   setter->fillImage = progress["Fill Area/Fill"].Get<Image>();

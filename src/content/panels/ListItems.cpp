@@ -30,12 +30,14 @@ void Detail(const Widget& tab, std::string_view icon, std::string textName) {
 
 void BuildTerms(const Widget& item, Offer offer) {
   const Widget terms = Group(item, "Content_Price_Level");
-  const Widget price = PriceTag(terms, "Coin", "Coin", "Price", {128, 29}).At(Anchor::bottom, {0, priceLine}, {128, 29});
+  const Widget price =
+      PriceTag(terms, "Coin", "Coin", "Price", {128, 29}).At(Anchor::bottom, {0, priceLine}, {128, 29});
   price.Get<Image>()->color = Color::Hex(0xFFE7AE);
   Detail(Group(terms, "ExpTab").At(Anchor::bottomLeft, {10, detailLine}, {56, 22}), "Star", "Experience");
 
   const bool design = offer == Offer::Design;
-  const Widget time = Group(terms, "TimeTab").At(Anchor::bottomRight, {design ? -14 : -6, detailLine}, {design ? 128 : 84, 22});
+  const Widget time =
+      Group(terms, "TimeTab").At(Anchor::bottomRight, {design ? -14 : -6, detailLine}, {design ? 128 : 84, 22});
   if (design) Plate(time, "Trough", wellColor, 11);
   const Ref<Image> bar = Sliced(time, "TimeTab", "Bar", 16, 22.0F / 32, Palette::mint).Get<Image>();
   bar->fill = Image::Fill::Horizontal;
@@ -43,7 +45,8 @@ void BuildTerms(const Widget& item, Offer offer) {
   Detail(time, "Clock", "Time");
   if (design) time["Time"].Get<Text>()->style.horizontal = Align::Center;
 
-  const Widget underWay = Plate(item, "UnderWay", ColorsOf(Tone::Plum).face, 15).AlongBottom(priceLine - 1, 31, 8).Hidden();
+  const Widget underWay =
+      Plate(item, "UnderWay", ColorsOf(Tone::Plum).face, 15).AlongBottom(priceLine - 1, 31, 8).Hidden();
   Heading(underWay, "_designing", "Designing…", 17).Fill({8, 1, 8, 1}).Get<Text>()->style.wraps = false;
   if (design) {
     const Widget owned = Tile(item, "Owned", Tone::Mint).AlongBottom(priceLine + 2, 48, 10).Hidden();

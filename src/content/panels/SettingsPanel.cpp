@@ -50,11 +50,13 @@ void BuildLanguages(const Stage& stage, const Widget& card) {
 }  // namespace
 
 void BuildSettingsPanel(const Stage& stage) {
-  const DialogParts dialog = stage.MenuDialog("Settings", cardSize, "_settings", "Settings", Tone::Rose, "SettingPanel");
+  const DialogParts dialog =
+      stage.MenuDialog("Settings", cardSize, "_settings", "Settings", Tone::Rose, "SettingPanel");
   stage.menus->settingsMenu = dialog.root.Get<Menu>();
 
   BuildSoundButton(dialog.card);
-  Option(dialog.card, 0, "RateBtn", "Heart", "_rate", "Rate us", Tone::Gold).OnClick(stage.menus, &MenuManager::RateApp);
+  Option(dialog.card, 0, "RateBtn", "Heart", "_rate", "Rate us", Tone::Gold)
+      .OnClick(stage.menus, &MenuManager::RateApp);
   BuildPrivacyPanel(dialog.root, Option(dialog.card, 1, "PrivacyBtn", "Shield", "_privacy", "Privacy", Tone::Sky));
   BuildLanguages(stage, dialog.card);
 }

@@ -59,7 +59,8 @@ Widget BigButton(const Widget& dock, std::string name, std::string_view icon, st
   Picture(button, "Glow", SpriteNamed("Widgets/Glow"), Colors::white.WithAlpha(0.45F))
       .Around(Anchor::top, {0, -40}, {110, 76});
   Icon(button, "Icon", icon).Around(Anchor::top, {0, -24}, Vec2{90});
-  Heading(button, std::move(textName), std::move(text), 20, tone).AlongBottom(10, 28, 8).Get<Text>()->style.wraps = false;
+  Heading(button, std::move(textName), std::move(text), 20, tone).AlongBottom(10, 28, 8).Get<Text>()->style.wraps =
+      false;
   return button;
 }
 
@@ -79,8 +80,8 @@ void BuildBigButtons(const Stage& stage, Docks& docks) {
                                  "Furnish", Tone::Mint);
   menus->insertElementBtn = build.OnClick(menus, &MenuManager::ClickedOnCategoryBtn);
 
-  const Widget orders = BigButton(dock("Order", Anchor::bottomRight, nextButton), "StorageBtn", "Truck", "_orders",
-                                  "Orders", Tone::Sky);
+  const Widget orders =
+      BigButton(dock("Order", Anchor::bottomRight, nextButton), "StorageBtn", "Truck", "_orders", "Orders", Tone::Sky);
   menus->storageBtn = orders.OnClick(stage.lists, &ScrollManger::OpenStorage);
   stage.Manager<StorageManager>()->orderIndicator = Badge(orders, "OrderIndicator", "Box");
 
@@ -88,7 +89,8 @@ void BuildBigButtons(const Stage& stage, Docks& docks) {
                                   "Design", Tone::Plum);
   menus->tryClothesBtn = design.OnClick(stage.Manager<HumanManager>(), &HumanManager::ClickedOnEditHumanBtn);
 
-  const Widget quests = BigButton(dock("Quest", Anchor::bottomLeft, 0), "QuestsBtn", "Quest", "_quests", "Quests", Tone::Gold);
+  const Widget quests =
+      BigButton(dock("Quest", Anchor::bottomLeft, 0), "QuestsBtn", "Quest", "_quests", "Quests", Tone::Gold);
   menus->questsBtn = quests.OnClick(stage.lists, &ScrollManger::RefreshQuestScroll).OnClick([menus] {
     menus->ShowMenuOnTop(menus->questMenu);
     menus->ShowAllButtonsInIngameMenu(false);

@@ -55,7 +55,8 @@ SkinnedShape Curls(Detail detail) {
 SkinnedShape SweptWithCurls(Detail detail) { return Swept(detail) + Curls(detail); }
 
 SkinnedShape Tendrils(Detail detail) {
-  return Curls(detail) + Lock(detail, {{2, 36, 0.16F}, {12, 55, 0.27F}, {32, 73, 0.24F}, {58, 90, 0.14F}}, 0.36F).Paired();
+  return Curls(detail) +
+         Lock(detail, {{2, 36, 0.16F}, {12, 55, 0.27F}, {32, 73, 0.24F}, {58, 90, 0.14F}}, 0.36F).Paired();
 }
 
 // Loose hair.

@@ -15,7 +15,8 @@ SkinnedShape Arm(Detail detail, float sleeveLength = -1);
 /// The leg from a height down to the ankle, `ease` thicker than it is.
 SkinnedShape Leg(Detail detail, float fromHeight, float ease = 0);
 
-/// Both legs, from under the shortest skirt, in heeled shoes: skin in slot 0, gilt trimmings (only close up) in slot 1, leather in slot 2.
+/// Both legs, from under the shortest skirt, in heeled shoes: skin in slot 0, gilt trimmings (only close up) in slot 1,
+/// leather in slot 2.
 SkinnedShape LegsInShoes(Detail detail);
 
 }  // namespace sorvane::Limbs

@@ -118,7 +118,8 @@ Shape DistantHouse(const Scheme& scheme, float eaves, bool gableInFront) {
                .Paint(scheme.roof);
   house.Turn(Vec3{0, gableInFront ? 0 : 90, 0});
 
-  const Shape column = Layer(Rectangle(5.6F, 8), 2, {}).Gradient(trim, Color::Hex(0x86B8DE)).Move({0, 6.4F, 0}).Repeat(2, {0, 15.6F, 0});
+  const Shape column =
+      Layer(Rectangle(5.6F, 8), 2, {}).Gradient(trim, Color::Hex(0x86B8DE)).Move({0, 6.4F, 0}).Repeat(2, {0, 15.6F, 0});
   house += Shape(column).Move({-12, 0, -depth / 2}).Repeat(3, {12, 0, 0}).MirrorZ();
   house += Layer(Rectangle(7, 14.6F), 4, scheme.accent).Move({0, 0, -depth / 2});
   return house += Shape(column).Turn(Vec3{0, 90, 0}).Move({-half, 0, 0}).Mirror();

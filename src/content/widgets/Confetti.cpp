@@ -28,7 +28,8 @@ class ParticlePictures final : public Graphic {
 
  private:
   static constexpr std::array<std::array<Vec2, 3>, 2> halves{
-      {{Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight}, {Anchor::bottomLeft, Anchor::topRight, Anchor::bottomRight}}};
+      {{Anchor::bottomLeft, Anchor::topLeft, Anchor::topRight},
+       {Anchor::bottomLeft, Anchor::topRight, Anchor::bottomRight}}};
 
   SpritePtr sprite;
 };

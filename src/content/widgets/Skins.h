@@ -20,5 +20,4 @@ const ToneColors& ColorsOf(Tone tone);
 Widget Sliced(const Ref<Node>& parent, std::string name, std::string_view skin, float corner, float scale = 1,
               const Color& tint = Colors::white);
 
-
 }  // namespace sorvane::Widgets

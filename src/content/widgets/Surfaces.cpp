@@ -15,7 +15,6 @@ constexpr float cardShadow = 24;
 
 constexpr float stripeWidth = 58;
 
-
 Widget Shown(const Ref<Node>& parent, std::string name, SpritePtr sprite, const Color& tint) {
   const Widget widget = Group(parent, std::move(name));
   widget->Add<Image>(std::move(sprite), tint)->blocksPointer = false;

@@ -16,7 +16,8 @@ AnimationClip& AddTrack(AnimationClip& clip, std::string path, Animated property
   for (const Key<T>& key : keys) {
     Vec4 value = Widened(key.value);
     // A quaternion and its negative are one rotation; the nearer of the two turns the short way.
-    if (std::is_same_v<T, Quat> && !track.curve.Empty() && dot(track.curve.Keys().back().value, value) < 0) value = -value;
+    if (std::is_same_v<T, Quat> && !track.curve.Empty() && dot(track.curve.Keys().back().value, value) < 0)
+      value = -value;
     track.curve.Add(key.time, value, property == Animated::Active ? Ease::Step : key.ease);
   }
   clip.tracks.push_back(std::move(track));

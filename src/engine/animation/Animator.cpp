@@ -54,7 +54,9 @@ void Animator::SetFloat(std::string_view name, float value, float dampSeconds) {
   SetFloat(name, std::abs(eased - value) < pointTolerance ? value : eased);
 }
 
-float Animator::LayerWeight(int layer) const { return layer >= 0 && layer < std::ssize(layerWeights) ? layerWeights[layer] : 0; }
+float Animator::LayerWeight(int layer) const {
+  return layer >= 0 && layer < std::ssize(layerWeights) ? layerWeights[layer] : 0;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
   if (layer < 0 || layer >= std::ssize(layerWeights)) return;
@@ -110,7 +112,8 @@ void Animator::OnAnimate() {
     const Vec3 carried = layer.Advance(Time::frame * speed, events);
     if (&layer == &playback->layers.front()) rootMotion = node->Rotation() * (node->WorldScale() * carried);
   }
-  playback->resting = !ik.Rigged() && rootMotion == Vec3{} && std::ranges::all_of(playback->layers, &LayerPlayback::Settled);
+  playback->resting =
+      !ik.Rigged() && rootMotion == Vec3{} && std::ranges::all_of(playback->layers, &LayerPlayback::Settled);
   TakePose();
 
   for (int layer = 0; layer < std::ssize(machine->layers); ++layer) {

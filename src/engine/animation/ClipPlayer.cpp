@@ -9,7 +9,8 @@
 namespace sorvane {
 
 ClipPlayer::ClipPlayer() = default;
-ClipPlayer::ClipPlayer(const ClipPlayer& original) : Component(original), states(original.states), playing(original.playing) {}
+ClipPlayer::ClipPlayer(const ClipPlayer& original)
+    : Component(original), states(original.states), playing(original.playing) {}
 ClipPlayer::~ClipPlayer() = default;
 
 void ClipPlayer::AddClip(ClipPtr clip) { states.push_back({std::move(clip)}); }

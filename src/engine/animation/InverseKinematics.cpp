@@ -44,12 +44,14 @@ void InverseKinematics::Reach(const Arm& arm, const Node& body) {
     const float lowerLength = distance(arm.lower->Position(), arm.hand->Position());
     const Vec3 goal = Lerp(arm.hand->Position(), arm.position, arm.positionWeight);
     const Vec3 along = Normalized(goal - shoulder);
-    const float span = std::min(std::max(distance(goal, shoulder), std::abs(upperLength - lowerLength) + pointTolerance),
-                                (upperLength + lowerLength) * longestReach);
+    const float span =
+        std::min(std::max(distance(goal, shoulder), std::abs(upperLength - lowerLength) + pointTolerance),
+                 (upperLength + lowerLength) * longestReach);
 
     // The elbow lies where the two bones' spheres meet, on the side it is meant to point to.
     const auto across = [&](const Vec3& direction) { return Normalized(direction - along * dot(direction, along)); };
-    const Vec3 side = Normalized(Lerp(across(posedElbow), across(body.TransformDirection(arm.elbowDirection)), arm.positionWeight));
+    const Vec3 side =
+        Normalized(Lerp(across(posedElbow), across(body.TransformDirection(arm.elbowDirection)), arm.positionWeight));
     const float ahead = (span * span + upperLength * upperLength - lowerLength * lowerLength) / (2 * span);
     const Vec3 elbow = along * ahead + side * std::sqrt(std::max(0.0F, upperLength * upperLength - ahead * ahead));
 
@@ -57,7 +59,8 @@ void InverseKinematics::Reach(const Arm& arm, const Node& body) {
     const Vec3 joint = arm.lower->Position();
     Turn(*arm.lower, FromToRotation(arm.hand->Position() - joint, goal - joint) * arm.lower->Rotation());
   }
-  if (arm.rotationWeight > faintestWeight) Turn(*arm.hand, Lerp(arm.hand->Rotation(), arm.rotation, arm.rotationWeight));
+  if (arm.rotationWeight > faintestWeight)
+    Turn(*arm.hand, Lerp(arm.hand->Rotation(), arm.rotation, arm.rotationWeight));
 }
 
 void InverseKinematics::Look(const Node& body) {
@@ -68,7 +71,8 @@ void InverseKinematics::Look(const Node& body) {
 
   // She loses interest in what is behind her, so that her head never whips from one shoulder to the other.
   const float interest = 1 - SmoothStep(2 * maxHeadTurn, 180, std::abs(yaw));
-  const Quat gaze = FromEuler({std::clamp(pitch, -maxHeadTilt, maxHeadTilt), std::clamp(yaw, -maxHeadTurn, maxHeadTurn), 0});
+  const Quat gaze =
+      FromEuler({std::clamp(pitch, -maxHeadTilt, maxHeadTilt), std::clamp(yaw, -maxHeadTurn, maxHeadTurn), 0});
   Turn(*head, Lerp(head->Rotation(), body.Rotation() * gaze, lookAtWeight * interest));
 }
 

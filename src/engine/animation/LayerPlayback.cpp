@@ -36,7 +36,8 @@ LayerPlayback::Blend LayerPlayback::BlendOf(int state) const {
   if (points.size() == 1) return {points.front().clip.get(), points.front().clip.get()};
 
   const float value = Value(layer->states[state].blendParameter);
-  const auto above = std::find_if(points.begin() + 1, points.end() - 1, [&](const auto& point) { return point.value > value; });
+  const auto above =
+      std::find_if(points.begin() + 1, points.end() - 1, [&](const auto& point) { return point.value > value; });
   return {(above - 1)->clip.get(), above->clip.get(), InverseLerp((above - 1)->value, above->value, value)};
 }
 
@@ -55,7 +56,8 @@ bool LayerPlayback::IsOpen(const StateMachine::Transition& transition) const {
 }
 
 bool LayerPlayback::TakeTransition() {
-  const auto open = std::ranges::find_if(layer->transitions, [this](const auto& transition) { return IsOpen(transition); });
+  const auto open =
+      std::ranges::find_if(layer->transitions, [this](const auto& transition) { return IsOpen(transition); });
   if (open == layer->transitions.end()) return false;
   for (const StateMachine::Condition& condition : open->conditions) {
     const int index = machine->IndexOf(condition.parameter);
@@ -73,7 +75,8 @@ void LayerPlayback::AdvanceFade(float seconds) {
   const float after = fadeSeconds > 0 ? Clamp01(before + seconds / fadeSeconds) : 1;
   for (Playing& state : playing) state.weight *= before < 1 ? (1 - after) / (1 - before) : 0;
   playing.back().weight = after;
-  playing.erase(std::remove_if(playing.begin(), playing.end() - 1, [](const Playing& state) { return state.weight < faintestWeight; }),
+  playing.erase(std::remove_if(playing.begin(), playing.end() - 1,
+                               [](const Playing& state) { return state.weight < faintestWeight; }),
                 playing.end() - 1);
   if (playing.size() == 1) playing.back().weight = 1;
 }
@@ -98,7 +101,8 @@ Vec3 LayerPlayback::Advance(float seconds, std::vector<std::string>& events) {
     if (blend.first) {
       const AnimationClip& strongest = blend.share < 0.5F ? *blend.first : *blend.second;
       if (&state == &playing.back()) strongest.CollectEvents(from, state.time, events);
-      const Vec3 stride = Lerp(blend.first->rootVelocity * blend.first->length, blend.second->rootVelocity * blend.second->length, blend.share);
+      const Vec3 stride = Lerp(blend.first->rootVelocity * blend.first->length,
+                               blend.second->rootVelocity * blend.second->length, blend.share);
       if (strongest.loops || from < 1) carried += stride * step * state.weight;
     }
     if (state.time > mostRounds) state.time -= mostRounds / 2;

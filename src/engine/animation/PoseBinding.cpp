@@ -120,7 +120,8 @@ void PoseBinding::EndLayer(float weight) {
 
 void PoseBinding::Write() {
   for (Channel& channel : channels) {
-    if (std::exchange(channel.driven, false) && channel.node) WriteProperty(*channel.node, channel.property, channel.value);
+    if (std::exchange(channel.driven, false) && channel.node)
+      WriteProperty(*channel.node, channel.property, channel.value);
   }
 }
 

@@ -51,7 +51,8 @@ StateMachine::State& StateMachine::Layer::AddState(std::string name, ClipPtr cli
   return state;
 }
 
-StateMachine::State& StateMachine::Layer::AddBlend(std::string name, std::string parameter, std::vector<BlendPoint> clips) {
+StateMachine::State& StateMachine::Layer::AddBlend(std::string name, std::string parameter,
+                                                   std::vector<BlendPoint> clips) {
   return states.emplace_back(State{std::move(name), std::move(clips), std::move(parameter)});
 }
 

@@ -32,7 +32,8 @@ std::optional<Moment> FromUniversal(const LocalTime& time) {
   }
   const chrono::year_month_day date = chrono::year(time.year) / time.month / time.day;
   if (!date.ok()) return std::nullopt;
-  return chrono::sys_days(date) + chrono::hours(time.hour) + chrono::minutes(time.minute) + chrono::seconds(time.second);
+  return chrono::sys_days(date) + chrono::hours(time.hour) + chrono::minutes(time.minute) +
+         chrono::seconds(time.second);
 }
 
 bool HasStoredForm(std::string_view text) {
@@ -72,7 +73,9 @@ std::string Format(Moment moment) {
 
 std::optional<Moment> Parse(std::string_view text) {
   if (!HasStoredForm(text)) return std::nullopt;
-  const auto number = [&](std::size_t at, std::size_t digits = 2) { return ParseInt(text.substr(at, digits)).value_or(0); };
+  const auto number = [&](std::size_t at, std::size_t digits = 2) {
+    return ParseInt(text.substr(at, digits)).value_or(0);
+  };
   const auto shown = FromUniversal({number(0, 4), number(5), number(8), number(11), number(14), number(17)});
   if (!shown || number(20) > 23 || number(23) > 59) return std::nullopt;
   const chrono::minutes offset(number(20) * 60 + number(23));

@@ -107,7 +107,8 @@ std::string EncodeUtf8(std::u32string_view text) {
     const int more = int{character >= 0x80} + int{character >= 0x800} + int{character >= 0x10000};
     const unsigned marker = more == 0 ? 0 : 0xFF80U >> more;
     bytes += static_cast<char>(marker | (character >> (6 * more)));
-    for (int shift = 6 * (more - 1); shift >= 0; shift -= 6) bytes += static_cast<char>(0x80U | ((character >> shift) & 0x3FU));
+    for (int shift = 6 * (more - 1); shift >= 0; shift -= 6)
+      bytes += static_cast<char>(0x80U | ((character >> shift) & 0x3FU));
   }
   return bytes;
 }

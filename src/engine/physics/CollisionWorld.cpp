@@ -64,7 +64,8 @@ void CollisionWorld::Along(const Ray& ray, float maxDistance, const Visitor& vis
   const btDbvtVolume& all = tree.m_root->volume;
   const float beyondAll = distance(ray.origin, FromBullet(all.Center())) + all.Lengths().length();
   Forwarder forwarder(visit);
-  btDbvt::rayTest(tree.m_root, ToBullet(ray.origin), ToBullet(ray.PointAt(std::min(maxDistance, beyondAll) + padding)), forwarder);
+  btDbvt::rayTest(tree.m_root, ToBullet(ray.origin), ToBullet(ray.PointAt(std::min(maxDistance, beyondAll) + padding)),
+                  forwarder);
 }
 
 void CollisionWorld::Around(const Collider& collider, const Visitor& visit) {

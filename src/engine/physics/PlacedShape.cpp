@@ -73,8 +73,10 @@ class Convex final : public btConvexInternalShape {
   btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
     return ToBullet(shape.Support(FromBullet(direction)));
   }
-  void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* supports, int count) const override {
-    std::transform(directions, directions + count, supports, [this](const btVector3& d) { return localGetSupportingVertexWithoutMargin(d); });
+  void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* supports,
+                                                         int count) const override {
+    std::transform(directions, directions + count, supports,
+                   [this](const btVector3& d) { return localGetSupportingVertexWithoutMargin(d); });
   }
   void calculateLocalInertia(btScalar /*mass*/, btVector3& inertia) const override { inertia.setZero(); }
   const char* getName() const override { return "Placed"; }
@@ -144,7 +146,8 @@ std::optional<Hit> PlacedShape::Cast(const Ray& ray, float maxDistance) {
     if (!triangles) triangles = std::make_unique<Triangles>(*shape.mesh);
     hit = triangles->Cast(local);
   } else {
-    hit = shape.kind == Kind::Box ? CastAtBox(local, shape.size * 0.5F) : CastAtCapsule(local, shape.size.x / 2, ReachOf(shape));
+    hit = shape.kind == Kind::Box ? CastAtBox(local, shape.size * 0.5F)
+                                  : CastAtCapsule(local, shape.size.x / 2, ReachOf(shape));
   }
   if (!hit || hit->distance > maxDistance) return std::nullopt;
   return Hit{hit->distance, Normalized(hit->normal * glm::mat3(toLocal))};

@@ -47,7 +47,9 @@ struct State {
 
 State state;
 
-Switch ButtonState(int button) { return button >= 0 && button < std::ssize(state.buttons) ? state.buttons[button] : Switch{}; }
+Switch ButtonState(int button) {
+  return button >= 0 && button < std::ssize(state.buttons) ? state.buttons[button] : Switch{};
+}
 Switch& KeyState(KeyCode key) { return state.keys.at(static_cast<std::size_t>(key)); }
 
 /// A press or release is seen where it happened, so the pointer rests for the remainder of that frame.
@@ -99,7 +101,8 @@ std::vector<Touch> CurrentTouches() {
   const Switch left = state.buttons[0];
   if (!left.held) return {};
   if (left.changed) return {{0, state.pointer, {}, TouchPhase::Began}};
-  return {{0, state.pointer, state.pointerDelta, state.pointerDelta == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved}};
+  return {{0, state.pointer, state.pointerDelta,
+           state.pointerDelta == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved}};
 }
 
 float KeyAxis(KeyCode negative, KeyCode positive) {

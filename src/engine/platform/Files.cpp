@@ -65,7 +65,8 @@ bool Replace(const Path& file, std::string_view bytes, bool keepPrevious) {
 Path FreeName(const Path& file, std::string_view ending) {
   Path name = WithEnding(file, ending);
   std::error_code ignored;
-  for (int number = 2; fs::exists(name, ignored); ++number) name = WithEnding(file, fmt::format(".{}{}", number, ending));
+  for (int number = 2; fs::exists(name, ignored); ++number)
+    name = WithEnding(file, fmt::format(".{}{}", number, ending));
   return name;
 }
 

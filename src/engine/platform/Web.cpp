@@ -17,7 +17,9 @@ constexpr long maxRedirects = 5;
 std::function<std::string(const std::string&)> currentTester;
 std::function<bool(const std::string&)> currentOpener;
 
-bool IsWebAddress(std::string_view address) { return address.starts_with("http://") || address.starts_with("https://"); }
+bool IsWebAddress(std::string_view address) {
+  return address.starts_with("http://") || address.starts_with("https://");
+}
 
 bool IsPrintable(std::string_view address) {
   return std::ranges::all_of(address, [](unsigned char character) { return character > ' ' && character != 0x7F; });

@@ -105,10 +105,13 @@ void ReportButton(const SDL_MouseButtonEvent& event) {
 
 void ReportKey(const SDL_KeyboardEvent& event) {
   static const std::map<SDL_Keycode, KeyCode> keys = {
-      {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_ENTER, KeyCode::Return},
-      {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete}, {SDLK_TAB, KeyCode::Tab},
-      {SDLK_SPACE, KeyCode::Space}, {SDLK_LEFT, KeyCode::Left}, {SDLK_RIGHT, KeyCode::Right},
-      {SDLK_UP, KeyCode::Up}, {SDLK_DOWN, KeyCode::Down}, {SDLK_HOME, KeyCode::Home}, {SDLK_END, KeyCode::End}};
+      {SDLK_ESCAPE, KeyCode::Escape},   {SDLK_RETURN, KeyCode::Return},
+      {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace},
+      {SDLK_DELETE, KeyCode::Delete},   {SDLK_TAB, KeyCode::Tab},
+      {SDLK_SPACE, KeyCode::Space},     {SDLK_LEFT, KeyCode::Left},
+      {SDLK_RIGHT, KeyCode::Right},     {SDLK_UP, KeyCode::Up},
+      {SDLK_DOWN, KeyCode::Down},       {SDLK_HOME, KeyCode::Home},
+      {SDLK_END, KeyCode::End}};
   const auto key = keys.find(event.keysym.sym);
   if (key == keys.end()) return;
   if (event.repeat) {

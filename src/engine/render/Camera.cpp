@@ -14,7 +14,8 @@ namespace {
 
 /// Half the width and height of the view at that distance.
 Vec2 HalfExtent(const Camera& camera, float depth) {
-  const float halfHeight = camera.orthographic ? camera.orthographicSize : depth * std::tan(Radians(camera.fieldOfView) / 2);
+  const float halfHeight =
+      camera.orthographic ? camera.orthographicSize : depth * std::tan(Radians(camera.fieldOfView) / 2);
   return {halfHeight * camera.Aspect(), halfHeight};
 }
 
@@ -51,7 +52,8 @@ Vec3 Camera::ScreenToWorld(const Vec3& point) const { return ViewportToWorld(poi
 Vec3 Camera::WorldToScreen(const Vec3& point) const { return WorldToViewport(point) * Vec3{PixelSize(), 1}; }
 
 Vec3 Camera::ViewportToWorld(const Vec3& point) const {
-  return node->Position() + node->TransformDirection({(Vec2(point) * 2.0F - 1.0F) * HalfExtent(*this, point.z), point.z});
+  return node->Position() +
+         node->TransformDirection({(Vec2(point) * 2.0F - 1.0F) * HalfExtent(*this, point.z), point.z});
 }
 
 Vec3 Camera::WorldToViewport(const Vec3& point) const {

@@ -11,7 +11,9 @@ using Polygon = std::vector<Vec3>;
 constexpr std::array<std::array<int, 4>, 6> boxFaces = {
     {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}}};
 
-Vec3 Corner(const Bounds& box, int index) { return glm::mix(box.min, box.max, glm::bvec3(index & 1, index & 2, index & 4)); }
+Vec3 Corner(const Bounds& box, int index) {
+  return glm::mix(box.min, box.max, glm::bvec3(index & 1, index & 2, index & 4));
+}
 
 Polygon Clipped(const Polygon& polygon, const Vec4& plane) {
   Polygon inside;
@@ -30,14 +32,16 @@ Polygon Clipped(const Polygon& polygon, const Vec4& plane) {
 
 Frustum::Frustum(const Mat4& viewProjection) : viewProjection(viewProjection) {
   const Mat4 rows = glm::transpose(viewProjection);
-  planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+            rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
 bool Frustum::Touches(const Bounds& box) const {
   if (box.Empty()) return false;
   const Vec4 center{box.Center(), 1};
   const Vec3 half = box.Size() * 0.5F;
-  return std::ranges::all_of(planes, [&](const Vec4& plane) { return dot(plane, center) + dot(glm::abs(Vec3(plane)), half) >= 0; });
+  return std::ranges::all_of(
+      planes, [&](const Vec4& plane) { return dot(plane, center) + dot(glm::abs(Vec3(plane)), half) >= 0; });
 }
 
 std::vector<Vec3> Frustum::Overlap(const Bounds& box) const {

@@ -21,7 +21,8 @@ class Hasher {
 
 }  // namespace
 
-Material::Material(std::string name, ShaderPtr shader) : name(std::move(name)), id(++lastId), shader(std::move(shader)) {}
+Material::Material(std::string name, ShaderPtr shader)
+    : name(std::move(name)), id(++lastId), shader(std::move(shader)) {}
 
 MaterialPtr Material::Make(std::string name, std::string_view shaderName) {
   return std::make_shared<Material>(std::move(name), Shader::Find(shaderName));
@@ -73,7 +74,9 @@ TexturePtr Material::GetTexture(std::string_view property) const { return Slot(p
 Vec2 Material::GetTextureScale(std::string_view property) const { return Slot(property).scale; }
 Vec2 Material::GetTextureOffset(std::string_view property) const { return Slot(property).offset; }
 
-void Material::SetTexture(std::string_view property, TexturePtr texture) { EditSlot(property).texture = std::move(texture); }
+void Material::SetTexture(std::string_view property, TexturePtr texture) {
+  EditSlot(property).texture = std::move(texture);
+}
 void Material::SetTextureScale(std::string_view property, const Vec2& scale) { EditSlot(property).scale = scale; }
 void Material::SetTextureOffset(std::string_view property, const Vec2& offset) { EditSlot(property).offset = offset; }
 

@@ -7,7 +7,8 @@ namespace {
 
 /// Joins two vertex lists, either of which may be absent.
 template <class T>
-void AppendList(std::vector<T>& list, std::size_t count, const std::vector<T>& more, std::size_t total, const T& absent) {
+void AppendList(std::vector<T>& list, std::size_t count, const std::vector<T>& more, std::size_t total,
+                const T& absent) {
   if (list.empty() && more.empty()) return;
   list.resize(count, absent);
   list.insert(list.end(), more.begin(), more.end());

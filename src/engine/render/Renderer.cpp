@@ -55,11 +55,13 @@ MeshPtr SkinnedRenderer::Bake() const {
   if (!Skins()) return posed;
 
   std::vector<Mat4> skin;
-  for (std::size_t bone = 0; bone < mesh->bindPoses.size(); ++bone) skin.push_back(node->WorldToLocal() * SkinMatrix(bone));
+  for (std::size_t bone = 0; bone < mesh->bindPoses.size(); ++bone)
+    skin.push_back(node->WorldToLocal() * SkinMatrix(bone));
   for (std::size_t vertex = 0; vertex < posed->positions.size(); ++vertex) {
     const BoneWeights& pull = mesh->boneWeights[vertex];
     Mat4 matrix{0};
-    for (std::size_t slot = 0; slot < pull.bones.size(); ++slot) matrix += skin.at(pull.bones[slot]) * pull.weights[slot];
+    for (std::size_t slot = 0; slot < pull.bones.size(); ++slot)
+      matrix += skin.at(pull.bones[slot]) * pull.weights[slot];
     posed->positions[vertex] = TransformPoint(matrix, mesh->positions[vertex]);
     if (!posed->normals.empty()) posed->normals[vertex] = Normalized(TransformVector(matrix, mesh->normals[vertex]));
   }

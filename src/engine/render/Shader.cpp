@@ -24,7 +24,8 @@ std::string WithIncludes(const std::string& source, int depth) {
   std::string whole;
   for (const std::string& line : Split(source, '\n')) {
     const Words quoted = line.starts_with("#include") && depth < maxIncludeDepth ? Split(line, '"') : Words{};
-    const auto included = quoted.size() == 3 ? Resources::LoadShaderInclude(Replaced(quoted[1], ".glsl", "")) : std::nullopt;
+    const auto included =
+        quoted.size() == 3 ? Resources::LoadShaderInclude(Replaced(quoted[1], ".glsl", "")) : std::nullopt;
     whole += included ? WithIncludes(*included, depth + 1) : line + '\n';
   }
   return whole;
@@ -44,7 +45,8 @@ Shader::Property PropertyOf(const std::string& type, const std::string& name, co
   using Kind = Shader::Kind;
   const std::string first = note.empty() ? "" : note.front();
   if (type == "sampler2D") {
-    return {name, Kind::Texture, first == "black" ? Vec4{0, 0, 0, 1} : (first == "flat" ? Vec4{0.5, 0.5, 1, 1} : Vec4{1})};
+    return {name, Kind::Texture,
+            first == "black" ? Vec4{0, 0, 0, 1} : (first == "flat" ? Vec4{0.5, 0.5, 1, 1} : Vec4{1})};
   }
   if (name.ends_with("_Tiling")) return {name, Kind::Tiling, {1, 1, 0, 0}};
   if (first == "colour") return {name, Kind::Colour, NumbersOf(note, Vec4{1})};
@@ -76,7 +78,8 @@ Shader::Shader(std::string name, std::string source) : name(std::move(name)), so
     if (code.size() < 3) continue;
     if (code[0] == "#pragma") ApplyPragma(*this, code[1], code[2]);
     if (code[0] != "uniform") continue;
-    properties.push_back(PropertyOf(code[code.size() - 2], code.back(), WordsOf(Replaced(line.substr(comment), "//", ""))));
+    properties.push_back(
+        PropertyOf(code[code.size() - 2], code.back(), WordsOf(Replaced(line.substr(comment), "//", ""))));
   }
 }
 

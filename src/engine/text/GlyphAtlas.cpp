@@ -90,7 +90,8 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(const GlyphId& id) {
   const DistanceField field(face->glyph->bitmap);
   const glm::ivec2 corner = Reserve(field.width, field.height);
   for (int y = 0; y < field.height; ++y) {
-    for (int x = 0; x < field.width; ++x) pixels[(corner.y + field.height - 1 - y) * side + corner.x + x] = field.At(x, y);
+    for (int x = 0; x < field.width; ++x)
+      pixels[(corner.y + field.height - 1 - y) * side + corner.x + x] = field.At(x, y);
   }
   ++revision;
 
@@ -98,7 +99,8 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(const GlyphId& id) {
   const Vec2 low{face->glyph->bitmap_left - reach, face->glyph->bitmap_top + reach - field.height};
   constexpr float em = Typefaces::emPixels;
   constexpr float sheet = side;
-  return {{(low + 0.5F) / em, (low + size - 0.5F) / em}, {(Vec2(corner) + 0.5F) / sheet, (Vec2(corner) + size - 0.5F) / sheet}};
+  return {{(low + 0.5F) / em, (low + size - 0.5F) / em},
+          {(Vec2(corner) + 0.5F) / sheet, (Vec2(corner) + size - 0.5F) / sheet}};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(int width, int height) {

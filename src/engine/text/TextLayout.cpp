@@ -29,7 +29,8 @@ bool NeverStartsLine(char32_t c) {
 
 bool MayBreakBefore(const std::u32string& text, std::size_t at) {
   if (NeverStartsLine(text[at])) return false;
-  return text[at - 1] == U' ' || text[at - 1] == U'-' || text[at - 1] == U'/' || IsIdeographic(text[at - 1]) || IsIdeographic(text[at]);
+  return text[at - 1] == U' ' || text[at - 1] == U'-' || text[at - 1] == U'/' || IsIdeographic(text[at - 1]) ||
+         IsIdeographic(text[at]);
 }
 
 struct MeasuredParagraph {
@@ -52,7 +53,8 @@ struct Lines {
   bool splitsWord = false;
 
   float Widest() const {
-    return std::accumulate(lines.begin(), lines.end(), 0.0F, [](float most, const Line& line) { return std::max(most, line.Width()); });
+    return std::accumulate(lines.begin(), lines.end(), 0.0F,
+                           [](float most, const Line& line) { return std::max(most, line.Width()); });
   }
 };
 
@@ -89,7 +91,8 @@ class Setter {
  public:
   Setter(std::string_view text, const TextStyle& style, const Vec2& box)
       : style(style), box(box), font((style.font ? style.font : Font::Default())->Pattern()) {
-    for (Paragraph& paragraph : ParseMarkup(text, style.richText)) paragraphs.push_back(Measure(std::move(paragraph), font));
+    for (Paragraph& paragraph : ParseMarkup(text, style.richText))
+      paragraphs.push_back(Measure(std::move(paragraph), font));
   }
 
   TextLayout Run() {
@@ -114,21 +117,26 @@ class Setter {
 
  private:
   /// From the first baseline to the last.
-  float Leading(const Lines& lines) const { return static_cast<float>(lines.lines.size() - 1) * lineHeight * style.lineSpacing; }
+  float Leading(const Lines& lines) const {
+    return static_cast<float>(lines.lines.size() - 1) * lineHeight * style.lineSpacing;
+  }
 
   Lines Break(float size) const {
     Lines lines;
-    for (const MeasuredParagraph& paragraph : paragraphs) Wrap(paragraph, style.wraps ? (box.x + fitSlack) / size : unlimited, lines);
+    for (const MeasuredParagraph& paragraph : paragraphs)
+      Wrap(paragraph, style.wraps ? (box.x + fitSlack) / size : unlimited, lines);
     return lines;
   }
 
   bool Fits(const Lines& lines, float size) const {
-    return lines.Widest() * size <= box.x + 2 * fitSlack && (Leading(lines) + leastBoxHeight) * size <= box.y + fitSlack;
+    return lines.Widest() * size <= box.x + 2 * fitSlack &&
+           (Leading(lines) + leastBoxHeight) * size <= box.y + fitSlack;
   }
 
   void Place(const Line& line, float width, float baseline, TextLayout& layout) const {
     const MeasuredParagraph& paragraph = *line.paragraph;
-    const std::u32string_view characters = std::u32string_view(paragraph.text.characters).substr(line.first, line.end - line.first);
+    const std::u32string_view characters =
+        std::u32string_view(paragraph.text.characters).substr(line.first, line.end - line.first);
     const bool whole = characters.size() == paragraph.text.characters.size();
 
     const float share = paragraph.rightToLeft ? 1 - ShareOf(style.horizontal) : ShareOf(style.horizontal);
@@ -138,7 +146,8 @@ class Setter {
       const Emphasis& emphasis = paragraph.text.emphasis.at(character);
       // Stand-in fonts without a bold face are those of dense scripts, whose strokes would run together.
       const float thickening = glyph.light ? lightThickening : (emphasis.bold || style.bold ? boldThickening : 0);
-      layout.glyphs.push_back({glyph.id, pen + glyph.offset * layout.size, glyph.advance * layout.size, thickening, emphasis.color, character});
+      layout.glyphs.push_back({glyph.id, pen + glyph.offset * layout.size, glyph.advance * layout.size, thickening,
+                               emphasis.color, character});
       layout.missingGlyphs += glyph.id.index == 0 ? 1 : 0;
       pen.x += glyph.advance * layout.size;
     }

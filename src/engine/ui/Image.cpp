@@ -33,7 +33,8 @@ void AddSlices(UiMesh& mesh, const Sprite& sprite, const Rect& area, const Rect&
   }
 }
 
-void AddSector(UiMesh& mesh, const Texture& texture, const Rect& area, const Rect& uv, const Color& color, float share) {
+void AddSector(UiMesh& mesh, const Texture& texture, const Rect& area, const Rect& uv, const Color& color,
+               float share) {
   // Where a hand that has turned that far from twelve o'clock meets the rim of the unit square.
   const auto onRim = [](float degrees) {
     const Vec2 hand{std::sin(Radians(degrees)), std::cos(Radians(degrees))};

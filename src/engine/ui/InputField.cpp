@@ -89,7 +89,8 @@ void InputField::ShowCaret() {
   }
   const TextLayout& layout = label->Layout();
   const Vec2 box = label->Area().Size();
-  Vec2 pen{box.x * ShareOf(label->style.horizontal), -(box.y - layout.extent.y) * ShareOf(label->style.vertical) - layout.size};
+  Vec2 pen{box.x * ShareOf(label->style.horizontal),
+           -(box.y - layout.extent.y) * ShareOf(label->style.vertical) - layout.size};
   const float start = layout.glyphs.empty() ? pen.x : layout.glyphs.front().pen.x;
   pen.x = start;
   for (const TextLayout::Glyph& glyph : layout.glyphs) {
@@ -97,7 +98,8 @@ void InputField::ShowCaret() {
   }
 
   const float height = layout.extent.y / static_cast<float>(layout.lineCount);
-  caretRect->Place(Anchor::topLeft, {allSelected ? start : pen.x, pen.y + layout.size}, {allSelected ? layout.extent.x : caretWidth, height});
+  caretRect->Place(Anchor::topLeft, {allSelected ? start : pen.x, pen.y + layout.size},
+                   {allSelected ? layout.extent.x : caretWidth, height});
   caretRect->node->Get<Image>()->color = label->color.WithAlpha(allSelected ? selectionOpacity : 1);
   caretRect->node->SetActive(allSelected || Time::FrameCount() / framesPerBlink % 2 == 0);
 }

@@ -14,7 +14,8 @@ void Slider::SetValue(float newValue) {
 }
 
 void Slider::SetValueSilently(float newValue) {
-  value = std::clamp(wholeNumbers ? static_cast<float>(RoundToInt(newValue)) : newValue, minValue, std::max(minValue, maxValue));
+  value = std::clamp(wholeNumbers ? static_cast<float>(RoundToInt(newValue)) : newValue, minValue,
+                     std::max(minValue, maxValue));
   Show();
 }
 

@@ -6,7 +6,9 @@
 
 namespace sorvane {
 
-Ref<UiRect> UiRect::AddChild(const Ref<Node>& parent, std::string name) { return parent->AddChild(std::move(name))->Add<UiRect>(); }
+Ref<UiRect> UiRect::AddChild(const Ref<Node>& parent, std::string name) {
+  return parent->AddChild(std::move(name))->Add<UiRect>();
+}
 
 Rect UiRect::ParentArea() const {
   const Ref<Node> parent = node->Parent();
@@ -64,7 +66,9 @@ UiRect& UiRect::SetPivotInPlace(const Vec2& newPivot) {
   return *this;
 }
 
-Vec2 UiRect::AnchorSpan() const { return anchorMin == anchorMax ? Vec2{} : ParentArea().Size() * (anchorMax - anchorMin); }
+Vec2 UiRect::AnchorSpan() const {
+  return anchorMin == anchorMax ? Vec2{} : ParentArea().Size() * (anchorMax - anchorMin);
+}
 
 Vec2 UiRect::Size() const { return AnchorSpan() + sizeDelta; }
 void UiRect::SetSize(const Vec2& size) { sizeDelta = size - AnchorSpan(); }

@@ -76,7 +76,6 @@ class ScrollItem final : public Component {
   void CountDownDesign();
   void TakeQuestPanel();
 
-
   bool updateTime = false;
 };
 

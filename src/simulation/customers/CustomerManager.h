@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/records/ClothesOrder.h"
 #include "engine/base/Color.h"
 #include "engine/render/Material.h"
-#include "core/records/ClothesOrder.h"
 #include "engine/scene/Node.h"
 #include "simulation/people/StandingSpots.h"
 #include "simulation/racks/DressParts.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
 #include "core/records/ClothesOrder.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Sprite.h"
 #include "simulation/quests/Quest.h"
 
 namespace sorvane {

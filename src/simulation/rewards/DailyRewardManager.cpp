@@ -63,7 +63,8 @@ void DailyRewardManager::Initialize() {
   dayBtnRef->SetActive(false);
   for (int day = 1; day <= daysOfStreak; ++day) AddDayButton(day);
 
-  const std::optional<Moment> collected = Settings::Has(dayKey) ? Clock::Parse(Settings::GetString(dateKey)) : std::nullopt;
+  const std::optional<Moment> collected =
+      Settings::Has(dayKey) ? Clock::Parse(Settings::GetString(dateKey)) : std::nullopt;
   currentDay = collected ? std::clamp(Settings::GetInt(dayKey), 0, daysOfStreak) : 0;
   previousDate = collected.value_or(Clock::Now());
 }

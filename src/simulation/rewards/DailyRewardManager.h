@@ -14,7 +14,8 @@ class DailyRewardManager final : public Component {
 
   int durationOfDayInSec = 86400;
 
-  /// The template of a day's card, with the children "Number", "Today", "Coins", "Gems", "Collected", "Coin_particle" and "Gem_particle".
+  /// The template of a day's card, with the children "Number", "Today", "Coins", "Gems", "Collected", "Coin_particle"
+  /// and "Gem_particle".
   Ref<Node> dayBtnRef;
   Ref<Image> procent;  ///< The streak's progress bar.
   Ref<Node> collectRewardBtn;

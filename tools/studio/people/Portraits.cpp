@@ -24,9 +24,10 @@ TexturePtr DressThumb(const Catwalk& catwalk, const Outfit& outfit) {
   outfit.Sew(skeleton, detail);
   SkinnedShape dummy = Torso::Skin(detail, [](float /*angle*/) { return Torso::waist; });
   std::ranges::fill(dummy.mesh.colors, Colors::white);
-  const Outline knob = Outlines::Spline(Outline{{0.47F, 15.8F}, {0.4F, 16}, {0.16F, 16.1F}, {0.25F, 16.4F}, {0, 16.62F}}, 4);
+  const Outline knob =
+      Outlines::Spline(Outline{{0.47F, 15.8F}, {0.4F, 16}, {0.16F, 16.1F}, {0.25F, 16.4F}, {0, 16.62F}}, 4);
   dummy.Add(Shapes::Lathe(knob, 20).Paint(giltColor), Bone::Head);
-  
+
   skeleton.AddPart("Dummy", dummy.ToMesh("Dummy"), {SkinMaterial(Color::Hex(0xF2D7C4))});
 
   Bounds bounds;
@@ -53,14 +54,38 @@ std::vector<QuestGiver> QuestGivers() {
   const ArmPose waving{{3.35F, 14.1F, 1.5F}, {0.1F, -1, 0}, {10, 12, 48}};
   const ArmPose presenting{{3.1F, 13.2F, 1.9F}, {0, -1, -0.2F}, {0, 45, -75}};
   return {
-      {1009, Color::Hex(0xFDDAC4), {"Sweet", Color::Hex(0x55A860), Color::Hex(0xF07A78)}, Color::Hex(0xCB6433),
-       {"Waves", "Swept"}, Headwear::Boater(detail), Palette::rose, waving},
-      {1003, Color::Hex(0xF4C6A6), {"Chic", Color::Hex(0x7A4A2A), Color::Hex(0xDC2F48)}, Color::Hex(0x352A3C),
-       {"Bob"}, Headwear::Beret(detail), Color::Hex(0xDE3A4C), Gait::handOnHip},
-      {1008, Color::Hex(0xB57A54), {"Sweet", Color::Hex(0xA06630), Color::Hex(0xE0587E)}, Color::Hex(0x452A2C),
-       {"TiedHigh1", "TwinBuns1", "Tendrils1"}, Headwear::RoundGlasses(detail), Palette::gold, waving},
-      {1033, Color::Hex(0xFBD6C0), {"Chic", Color::Hex(0x6A8FD8), Color::Hex(0xB93A6E)}, Color::Hex(0xE6DCEE),
-       {"TiedHigh1", "TopKnot1", "Swept1"}, Headwear::CatEyeGlasses(detail), Palette::plum, presenting},
+      {1009,
+       Color::Hex(0xFDDAC4),
+       {"Sweet", Color::Hex(0x55A860), Color::Hex(0xF07A78)},
+       Color::Hex(0xCB6433),
+       {"Waves", "Swept"},
+       Headwear::Boater(detail),
+       Palette::rose,
+       waving},
+      {1003,
+       Color::Hex(0xF4C6A6),
+       {"Chic", Color::Hex(0x7A4A2A), Color::Hex(0xDC2F48)},
+       Color::Hex(0x352A3C),
+       {"Bob"},
+       Headwear::Beret(detail),
+       Color::Hex(0xDE3A4C),
+       Gait::handOnHip},
+      {1008,
+       Color::Hex(0xB57A54),
+       {"Sweet", Color::Hex(0xA06630), Color::Hex(0xE0587E)},
+       Color::Hex(0x452A2C),
+       {"TiedHigh1", "TwinBuns1", "Tendrils1"},
+       Headwear::RoundGlasses(detail),
+       Palette::gold,
+       waving},
+      {1033,
+       Color::Hex(0xFBD6C0),
+       {"Chic", Color::Hex(0x6A8FD8), Color::Hex(0xB93A6E)},
+       Color::Hex(0xE6DCEE),
+       {"TiedHigh1", "TopKnot1", "Swept1"},
+       Headwear::CatEyeGlasses(detail),
+       Palette::plum,
+       presenting},
   };
 }
 

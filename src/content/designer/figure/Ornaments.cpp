@@ -60,8 +60,9 @@ MeshPtr Ornament::ToMesh(float halfWidth) const {
 std::vector<Ornament> Ornaments() {
   return {
       {"Bow", false, Trimmings::Bow(detail) + Trimmings::BowTails(detail, 0.85F)},
-      {"LongBow", false, Trimmings::Bow(detail) + Trimmings::Bow(detail).Scale({0.75F, -0.75F, 0.6F}).Move({0, -0.2F, 0}) +
-                             Trimmings::BowTails(detail, 2.1F)},
+      {"LongBow", false,
+       Trimmings::Bow(detail) + Trimmings::Bow(detail).Scale({0.75F, -0.75F, 0.6F}).Move({0, -0.2F, 0}) +
+           Trimmings::BowTails(detail, 2.1F)},
       {"Rose", false, Trimmings::Rose(detail).Scale(0.85F)},
       {"Rosette", false, Rosette()},
       {"Brilliant", true, Cut(Outlines::Circle(1, 12), 0.5F)},

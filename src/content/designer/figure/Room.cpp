@@ -45,13 +45,15 @@ Shape Moulding(const Outline& outline, float thickness) {
 Shape Wall() {
   Shape stripes;
   for (float x = -halfWidth; x < halfWidth; x += 3) {
-    stripes += Shapes::Quad({x, floorY, 0}, {x, ceilingY, 0}, {x + 1.5F, ceilingY, 0}, {x + 1.5F, floorY, 0}).Paint(wallColor);
+    stripes +=
+        Shapes::Quad({x, floorY, 0}, {x, ceilingY, 0}, {x + 1.5F, ceilingY, 0}, {x + 1.5F, floorY, 0}).Paint(wallColor);
     stripes += Shapes::Quad({x + 1.5F, floorY, 0}, {x + 1.5F, ceilingY, 0}, {x + 3, ceilingY, 0}, {x + 3, floorY, 0})
                    .Paint(Lightened(wallColor, 0.3F));
   }
   Shape panelling = Shapes::Block({archSize.x / 2, floorY, wallZ - 0.3F}, {halfWidth, 7, wallZ});
   panelling += Shapes::Block({archSize.x / 2, 6.8F, wallZ - 0.6F}, {halfWidth, 7.5F, wallZ}, 0.2F);
-  panelling += Moulding(Outlines::RoundedRectangle({5, 4.6F}, 0.4F), 0.16F).Move({12.5F, 3.3F, -0.25F}).Repeat(8, {6.5F, 0, 0});
+  panelling +=
+      Moulding(Outlines::RoundedRectangle({5, 4.6F}, 0.4F), 0.16F).Move({12.5F, 3.3F, -0.25F}).Repeat(8, {6.5F, 0, 0});
   return stripes.Move({0.75F, 0, wallZ}) + panelling.Paint(Palette::cream).Darken(floorY, 3, 0.14F).Mirror();
 }
 
@@ -63,11 +65,13 @@ Shape Niche() {
 
 Shape Bulbs() {
   Shape bulbs;
-  for (const Vec2& at : Outlines::Arc({0, floorY + archSize.y - archSize.x / 2}, Vec2{archSize.x / 2 - 1}, 0, 180, 10)) {
+  for (const Vec2& at :
+       Outlines::Arc({0, floorY + archSize.y - archSize.x / 2}, Vec2{archSize.x / 2 - 1}, 0, 180, 10)) {
     bulbs += Shapes::Sphere(0.4F, 16, 12).Move({at, wallZ - 0.5F});
   }
   return bulbs.Paint([](const Vertex& vertex) {
- return Lerp(Color::Hex(0xF9CF7A), Colors::white, vertex.normal.z * vertex.normal.z); });
+    return Lerp(Color::Hex(0xF9CF7A), Colors::white, vertex.normal.z * vertex.normal.z);
+  });
 }
 
 /// The right one of a pair, tied back.
@@ -75,19 +79,22 @@ Shape Curtain() {
   constexpr float tieHeight = 10.5F;
   const auto pointAt = [](float u, float v) {
     const float y = Lerp(floorY, 32.0F, v);
-    const float width = y > tieHeight ? 2.6F + 10.6F * std::pow(InverseLerp(tieHeight, 32, y), 0.62F) * SmoothStep(tieHeight - 3, 24, y)
-                                      : 2.6F + 2 * SmoothStep(tieHeight, 2, y);
+    const float width =
+        y > tieHeight ? 2.6F + 10.6F * std::pow(InverseLerp(tieHeight, 32, y), 0.62F) * SmoothStep(tieHeight - 3, 24, y)
+                      : 2.6F + 2 * SmoothStep(tieHeight, 2, y);
     return Vec3{13.2F - width * (1 - u), y, wallZ - 2 + (0.22F + 0.035F * width) * Sine(360 * 6.5F * u)};
   };
   return Shapes::Surface(78, 40, pointAt).Paint([](const Vertex& vertex) {
-    return Lerp(Lightened(velvet, 0.16F), Shaded(velvet, 0.3F), InverseLerp(-0.5F, 0.5F, vertex.position.z - (wallZ - 2)));
+    return Lerp(Lightened(velvet, 0.16F), Shaded(velvet, 0.3F),
+                InverseLerp(-0.5F, 0.5F, vertex.position.z - (wallZ - 2)));
   });
 }
 
 Shape Gilt() {
   Shape gilt = Moulding(Outlines::Arch(archSize, archSize.x / 2, 24), 0.3F).Move({0, floorY - 0.2F, -0.2F});
   gilt += Shapes::Torus(6.02F, 0.1F, 64, 6).Move({0, -0.55F, 0});
-  gilt += Shapes::Torus(1.45F, 0.2F, 16, 6).Scale({1, 1, 0.55F}).Turn({0, 0, 14}).Move({11.9F, 10.4F, wallZ - 2}).Mirror();
+  gilt +=
+      Shapes::Torus(1.45F, 0.2F, 16, 6).Scale({1, 1, 0.55F}).Turn({0, 0, 14}).Move({11.9F, 10.4F, wallZ - 2}).Mirror();
   return gilt.Paint(Color::Hex(0xEBC272));
 }
 

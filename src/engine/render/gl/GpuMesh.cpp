@@ -20,8 +20,9 @@ T At(const std::vector<T>& list, std::size_t index, const T& absent) {
 std::vector<Vertex> Interleaved(const Mesh& mesh) {
   std::vector<Vertex> vertices(mesh.positions.size());
   for (std::size_t index = 0; index < vertices.size(); ++index) {
-    vertices[index] = {mesh.positions[index], At(mesh.normals, index, worldUp), At(mesh.uvs, index, {}),
-                       Color32::From(At(mesh.colors, index, Colors::white)), At(mesh.boneWeights, index, {}), At(mesh.lightmapUvs, index, {})};
+    vertices[index] = {mesh.positions[index],           At(mesh.normals, index, worldUp),
+                       At(mesh.uvs, index, {}),         Color32::From(At(mesh.colors, index, Colors::white)),
+                       At(mesh.boneWeights, index, {}), At(mesh.lightmapUvs, index, {})};
   }
   return vertices;
 }
@@ -55,7 +56,8 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
 int GpuMesh::Draw(int firstSlot, int slotCount, int instances) const {
   const std::size_t first = slotStarts.at(firstSlot);
   const auto corners = static_cast<int>(slotStarts.at(firstSlot + slotCount) - first);
-  glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)), instances);
+  glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)),
+                          instances);
   return corners / 3 * instances;
 }
 

@@ -32,7 +32,8 @@ MaterialProgram::MaterialProgram(const Shader& shader, const std::string& defini
     : program(shader.name, WholeSource(shader, definitions)),
       boneCount(program.Uniform("boneCount")),
       receivesShadows(program.Uniform("receivesShadows")) {
-  for (const Shader::Property& property : shader.properties) locations.push_back(program.Uniform(property.name.c_str()));
+  for (const Shader::Property& property : shader.properties)
+    locations.push_back(program.Uniform(property.name.c_str()));
   if (program.Use()) glUniform1i(program.Uniform("shadowMap"), shadowUnit);
 }
 
@@ -50,7 +51,10 @@ const MaterialProgram* MaterialProgram::Use(const Material& material, bool skinn
 
   glUniform1f(variant.receivesShadows, receivesShadows ? 1 : 0);
   variant.SetValues(material);
-  Apply({.blend = shader.blend, .testsDepth = shader.testsDepth, .writesDepth = shader.writesDepth, .cullsBack = shader.cullsBack});
+  Apply({.blend = shader.blend,
+         .testsDepth = shader.testsDepth,
+         .writesDepth = shader.writesDepth,
+         .cullsBack = shader.cullsBack});
   return &variant;
 }
 

@@ -26,7 +26,8 @@ struct DrawItem {
 
   /// Items with the same key are drawn in one call.
   auto BatchKey() const {
-    return std::tuple(skin != nullptr, material ? material->LookHash() : 0, mesh, firstSlot, slotCount, mirrored, receivesShadows);
+    return std::tuple(skin != nullptr, material ? material->LookHash() : 0, mesh, firstSlot, slotCount, mirrored,
+                      receivesShadows);
   }
 };
 
