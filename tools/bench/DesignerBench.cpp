@@ -82,7 +82,9 @@ const Benchmark designer("designer", [](Bench& bench) {
   driver.Wait(2);
   driver.Stats() = {};
   for (int turn = 0; turn < 10; ++turn) driver.Drag({100, 500}, {440, 500}, 1);
-  Bench::Report("logic of a frame with 50 accessories, median", Percentile(driver.Stats().logicMs, 0.5), "ms", 1);
+  const std::vector<double>& logic = driver.Stats().logicMs;
+  Bench::Report("logic of a frame with 50 accessories, median", Percentile(logic, 0.5), "ms", 1);
+  Bench::Report("logic of a frame with 50 accessories, 99th percentile", Percentile(logic, 0.99), "ms", 1);
 });
 
 }  // namespace
