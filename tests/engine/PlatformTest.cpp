@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -173,6 +174,33 @@ TEST(Start, WithoutADisplayFailsWithOneClearLine) {
   const TemporaryFolder home;
   EXPECT_THAT([&] { Engine engine({.dataFolder = ShippedData(), .homeFolder = home.Get(), .window = true}); },
               ThrowsMessage<FatalError>("There is no display to open a window on."));
+}
+
+/// Sends its own program a signal in its first frame, and counts the quits that follow.
+struct Signaller final : Component {
+  Signaller(int signal, int& quits) : signal(signal), quits(quits) {}
+
+  void OnFrame() override { std::raise(signal); }
+  void OnQuit() override { ++quits; }
+
+  int signal;
+  int& quits;
+};
+
+TEST(Start, AnInterruptAHangUpOrATerminationIsAQuitThatSaves) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const TemporaryFolder home;
+    int quits = 0;
+    {
+      Engine engine({.dataFolder = ShippedData(), .homeFolder = home.Get()});
+      Node::Create("Signaller")->Add<Signaller>(signal, quits);
+      Settings::SetInt("signal", signal);
+      engine.Run();
+    }
+    EXPECT_EQ(quits, 1) << signal;
+    EXPECT_THAT(Files::Read(home.Get() / "settings.xml").value_or(""),
+                HasSubstr(fmt::format(R"(key="signal" value="{}")", signal)));
+  }
 }
 
 TEST(Sound, PlaysOnADeviceAndIsSilentWithoutOne) {

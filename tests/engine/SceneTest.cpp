@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/platform/Host.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
@@ -46,6 +47,7 @@ class WholeFrameWitness final : public Witness {
   void OnFixedStep() override { Note("fixed"); }
   void OnAnimate() override { Note("animate"); }
   void OnLateFrame() override { Note("late"); }
+  void OnHostMessage(std::string_view method, std::string_view /*text*/) override { Note(std::string(method)); }
 
   Routine Watch() {
     co_await NextFrame{};
@@ -84,9 +86,10 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
   witness->StartRoutine(witness->Watch());
   Node::Create("Doomed")->Add<Witness>(trace, "doomed ")->node->Destroy();
   Taken();
+  Host::Send("Witness", "message", "");
   Frames();
-  EXPECT_THAT(trace, ElementsAre("start", "doomed start", "fixed", "frame", "doomed frame", "routine", "animate",
-                                 "late", "doomed disable", "doomed destroy", "end"));
+  EXPECT_THAT(trace, ElementsAre("message", "start", "doomed start", "fixed", "frame", "doomed frame", "routine",
+                                 "animate", "late", "doomed disable", "doomed destroy", "end"));
 
   Taken();
   Frames(Time::framesPerSecond);

@@ -1,7 +1,10 @@
 #include <set>
 
 #include "core/Lists.h"
+#include "interface/lists/ScrollManger.h"
+#include "interface/popups/PopUpManager.h"
 #include "simulation/ShopTest.h"
+#include "simulation/economy/GemsManager.h"
 #include "simulation/economy/MoneyManager.h"
 #include "simulation/quests/QuestManager.h"
 
@@ -22,12 +25,15 @@ QuestPtr AddQuest(QuestType type, int dress, int count, int money = 0) {
   return quest;
 }
 
-TEST_F(QuestsTest, CollectingRemovesThatVeryQuestAndPaysOnce) {
+TEST_F(QuestsTest, CollectingOrSkippingRemovesThatVeryQuestAndPaysOnce) {
   OpenQuietFullShop();
   const QuestPtr first = AddQuest(QuestType::Try, 1004, 1, 70);
   const QuestPtr twin = AddQuest(QuestType::Try, 1005, 1, 900);
+  const QuestPtr third = AddQuest(QuestType::Try, 1006, 1, 900);
   ASSERT_EQ(first->id, twin->id);
+  ASSERT_EQ(twin->id, third->id);
   const int coins = MoneyManager::Instance()->Money();
+  const int gems = GemsManager::Instance()->Gems();
 
   SC::questManager->FinishTrySubQuest("Dresses", 1004);
   SC::questManager->FinishQuest(first);
@@ -35,6 +41,14 @@ TEST_F(QuestsTest, CollectingRemovesThatVeryQuestAndPaysOnce) {
   EXPECT_EQ(MoneyManager::Instance()->Money(), coins + 70);
   EXPECT_FALSE(Holds(SC::questManager->listOfActiveQuests, first));
   EXPECT_TRUE(Holds(SC::questManager->listOfActiveQuests, twin));
+
+  SC::scrollManger->currentSelectedQuest = third;
+  SC::popUpManager->ShowPopWithQuestion(Question::skipQuest, "", true, true);
+  SC::popUpManager->PopUpClickedOk();
+  EXPECT_EQ(GemsManager::Instance()->Gems(), gems - 1);
+  EXPECT_FALSE(Holds(SC::questManager->listOfActiveQuests, third));
+  EXPECT_TRUE(Holds(SC::questManager->listOfActiveQuests, twin));
+  EXPECT_EQ(MoneyManager::Instance()->Money(), coins + 70);
 }
 
 TEST_F(QuestsTest, SalesCountDownEveryTaskAboutTheDress) {

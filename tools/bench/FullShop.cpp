@@ -16,7 +16,7 @@ constexpr float measuredSeconds = 120;
 void RunCrowded(Driver& driver, float seconds) {
   CustomersManager& shop = *SC::customersManger;
   for (float elapsed = 0; elapsed < seconds; elapsed += 0.5F) {
-    if (std::ssize(shop.createdCustomers) + 1 < shop.maxCustomersInSorvane) shop.CreateCustomer(0);
+    if (std::ssize(shop.createdCustomers) < shop.maxCustomersInSorvane) shop.CreateCustomer(0);
     driver.Wait(0.5F);
   }
 }
