@@ -4,6 +4,7 @@
 #include "interface/lists/ScrollManger.h"
 #include "interface/popups/PopUpManager.h"
 #include "support/FurnishingTest.h"
+#include "world/HouseManager.h"
 #include "world/MaterialManager.h"
 
 namespace sorvane {
@@ -74,6 +75,19 @@ TEST_F(Painting, CancellingAnyNumberOfPreviewsBringsBackTheKeptWalls) {
   SC::materialManager->CancelBuyingMaterial();
   EXPECT_EQ(MainRoom().currentWallMat, 2);
   EXPECT_TRUE(Shows(*MainRoom().innerMaterial, dicOfWallMaterials.At(2)));
+}
+
+TEST_F(Painting, SayingNoToAWallPreviewInAnyWayBringsBackTheKeptWalls) {
+  const int kept = MainRoom().currentWallMat;
+  for (const char* no : {"tap InfoPopChangeMaterial/Card/Buttons/Cancel/CancelBtn", "key escape"}) {
+    PickPaint(dicOfWallMaterials.At(3));
+    Wait(0.6F);
+    Drive(no);
+    Wait(0.6F);
+    EXPECT_EQ(MainRoom().currentWallMat, kept) << no;
+    EXPECT_TRUE(Shows(*MainRoom().innerMaterial, dicOfWallMaterials.At(kept))) << no;
+    EXPECT_FALSE(SC::houseManager->editMaterial) << no;
+  }
 }
 
 TEST_F(Painting, TheRoomPickPreviewsOnTheTappedRoom) {
