@@ -122,5 +122,17 @@ TEST_F(Mutations, ADamagedCatalogueIsRefusedByNameOrElseCanBePlayed) {
   }
 }
 
+TEST_F(Mutations, EveryPictureDamagedIsWarnedOfAndTheGamePlaysOn) {
+  for (const Path& picture : fs::recursive_directory_iterator(options.data / "Resources")) {
+    if (picture.extension() != ".png") continue;
+    const std::string sound = Files::Read(picture).value();
+    WriteAll({{picture, sound.substr(0, sound.size() / 2)}});
+  }
+  const LogCapture log;
+  Play(soundHome);
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("Coin.png is damaged")));
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -12,6 +12,22 @@ namespace {
 constexpr int hour = 3600;
 constexpr int numOfStates = static_cast<int>(TutorialState::Finished) + 1;
 
+/// Copies a folder as a kill would leave it, while the game may still be writing: a file that is renamed or removed
+/// between the listing and the copy is simply not there.
+void CopyAsItStands(const std::filesystem::path& from, const std::filesystem::path& to) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from, error)) {
+    const fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory(error)) {
+      fs::create_directories(target, error);
+    } else {
+      fs::create_directories(target.parent_path(), error);
+      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error);
+    }
+  }
+}
+
 class TutorialTest : public ShopTest {
  protected:
   static TutorialState State() { return SC::tutorialManager->ReturnCurrentState(); }
@@ -24,7 +40,7 @@ class TutorialTest : public ShopTest {
   /// Starts again an hour later from the files as they are now, without the saves of a quit.
   void KillAndRestart() {
     const TemporaryFolder snapshot;
-    std::filesystem::copy(options.home, snapshot.Get(), std::filesystem::copy_options::recursive);
+    CopyAsItStands(options.home, snapshot.Get());
     options.now = Clock::Now() + std::chrono::seconds(hour);
     driver.reset();
     std::filesystem::remove_all(options.home);

@@ -52,7 +52,7 @@ void BuildStream(const Ref<Node>& parent, const std::string& name, std::string_v
 
   ParticleSystem& system = *node->Add<ParticleSystem>();
   system.material = Material::Make(name, "Reward");
-  system.material->SetTexture("_MainTex", Widgets::IconNamed(icon)->texture);
+  if (const SpritePtr picture = Widgets::IconNamed(icon)) system.material->SetTexture("_MainTex", picture->texture);
   system.duration = effectSeconds;
   system.lifetime = {effectSeconds, effectSeconds};
   system.burst = 3;

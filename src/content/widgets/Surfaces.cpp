@@ -3,6 +3,7 @@
 #include "content/widgets/Motions.h"
 #include "content/widgets/Skins.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace sorvane::Widgets {
 namespace {
@@ -63,8 +64,10 @@ const ToneColors& ColorsOf(Tone tone) {
 }
 
 SpritePtr SpriteNamed(std::string_view name) {
-  SpritePtr sprite = Sprite::Load(fmt::format("Sprites/{}", name), {}, artDensity);
-  if (!sprite) Log::Error(fmt::format("There is no sprite \"{}\".", name));
+  const std::string path = fmt::format("Sprites/{}", name);
+  SpritePtr sprite = Sprite::Load(path, {}, artDensity);
+  // A damaged picture has been reported as such already; only a missing one is a fault of the game.
+  if (!sprite && !Resources::Exists(path, ".png")) Log::Error(fmt::format("There is no sprite \"{}\".", name));
   return sprite;
 }
 

@@ -83,6 +83,13 @@ void AddFolder(const Path& folder) {
   if (std::ranges::find(store.addedFolders, whole) == store.addedFolders.end()) store.addedFolders.push_back(whole);
 }
 
+bool Exists(std::string_view path, std::string_view ending) {
+  return std::ranges::any_of(Folders(), [&](const Path& folder) {
+    const std::optional<Path> file = Files::Inside(folder, std::string(path).append(ending));
+    return file && Files::Exists(*file);
+  });
+}
+
 std::optional<std::string> LoadText(std::string_view path) {
   std::optional<std::string> text = Read(path, ".xml");
   return text ? text : Read(path, ".txt");

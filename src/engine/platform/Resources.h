@@ -26,6 +26,9 @@ Path Folder();
 /// Adds a folder, relative to the application data folder, that is searched after the main one.
 void AddFolder(const Path& folder);
 
+/// Whether the store holds a file of that path and ending, readable or not.
+bool Exists(std::string_view path, std::string_view ending);
+
 /// ".xml" or ".txt".
 std::optional<std::string> LoadText(std::string_view path);
 Pending<std::optional<std::string>> LoadTextInBackground(std::string path);
