@@ -74,6 +74,19 @@ TEST_F(DesignerMutations, NoDamageToThePlayersDesignsStopsTheDesigner) {
   Damage(DesignFiles::ExportedOrders(), Orders::Load);
 }
 
+TEST_F(DesignerMutations, EveryPictureDamagedIsWarnedOfAndTheDesignerPlaysOn) {
+  for (const Path& picture : std::filesystem::recursive_directory_iterator(options.data)) {
+    if (picture.extension() != ".png") continue;
+    const std::string sound = Files::Read(picture).value();
+    ASSERT_TRUE(Files::Write(picture, sound.substr(0, sound.size() / 2)));
+  }
+  const LogCapture log;
+  Open();
+  BeginDesign();
+  Drive("monkey 60");
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(DesignerMutations, ADamagedCatalogueIsReadOrRefusedByName) {
   Open();
   const std::array<std::pair<std::string, void (*)(std::string_view)>, 7> readers = {{

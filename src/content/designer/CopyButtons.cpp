@@ -66,8 +66,10 @@ void AddCopyButtons(const Ref<Node>& turntable) {
   holder->SetLayer(DesignerLayers::copyMenu);
   holder->SetLocalEuler({0, 180, 0});
   const MaterialPtr material = Material::Make("Arrow", "Unlit");
-  material->SetTexture("_MainTex", Resources::LoadTexture("Sprites/Designer/CopyArrow"));
-  material->GetTexture("_MainTex")->repeats = false;
+  if (const TexturePtr arrow = Resources::LoadTexture("Sprites/Designer/CopyArrow")) {
+    arrow->repeats = false;
+    material->SetTexture("_MainTex", arrow);
+  }
 
   for (const auto& [key, place] : places) {
     const Ref<Node> button = holder->AddChild(key, place);
