@@ -131,6 +131,8 @@ void AddDressParts(const Skeleton& skeleton, const Ref<Node>& dress, const Ref<N
     const Ref<Node> part = skeleton.AddPart(garment.name, mesh, {Cloth(home.material, Palette::rose)}, home.models);
     part->SetLayer(partLayer);
     part->Get<Renderer>()->SetEnabled(false);
+    // A belt's bow and tails would print dark blots on the skirt they rest on, so close up it casts no shadow.
+    if (garment.kind == Garment::Kind::Belt) part->Get<Renderer>()->castsShadows = false;
     // The top that is known by its back shows that.
     const Quat turn = FromEuler({0, garment.SkinComesFirst() ? 0 : 180, 0});
     if (home.thumbs) home.thumbs->AddChild(garment.MapName())->Add<MeshRenderer>()->mesh = Tinted(ThumbOf(*mesh, turn));
