@@ -17,6 +17,12 @@ std::map<std::string, const Benchmark*>& Benchmarks() {
   return benchmarks;
 }
 
+/// Enough decimal places to tell a small figure from nothing, and none for a large one.
+int PlacesFor(double value) {
+  if (value < 1) return 4;
+  return value < 100 ? 3 : 0;
+}
+
 int Measure(const Benchmark& benchmark) {
   const TemporaryFolder scratch;
   Bench bench{{.home = scratch.Get() / "home", .data = ShippedData()}};
@@ -43,7 +49,7 @@ void Bench::UseCopyOfData() {
 }
 
 void Bench::Report(std::string_view what, double value, std::string_view unit, double goal) {
-  fmt::print("  {:58} {:>10.{}f} {:9} goal {:<8g}{}\n", what, value, value < 100 ? 3 : 0, unit, goal,
+  fmt::print("  {:58} {:>10.{}f} {:9} goal {:<8g}{}\n", what, value, PlacesFor(value), unit, goal,
              value > goal ? " MISSED" : "");
 }
 
