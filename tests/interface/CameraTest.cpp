@@ -1,8 +1,12 @@
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "interface/camera/CameraManager.h"
+#include "simulation/customers/CustomersManager.h"
 #include "simulation/people/HumanManager.h"
+#include "simulation/racks/RackManager.h"
+#include "simulation/storage/StorageManager.h"
 #include "support/FurnishingTest.h"
 
 namespace sorvane {
@@ -56,6 +60,31 @@ TEST_F(ShopCamera, TheTopViewIgnoresTwistsAndGivesBackTheYawBeforeIt) {
   Rig().LookFromTop(true);
   Wait(1);
   EXPECT_THAT(Holder().LocalEuler(), IsWithin(0.01F, Vec3{0, turned, 0}));
+}
+
+TEST_F(ShopCamera, SignsRaisedInTheTopViewShowOnlyWhenItIsLeft) {
+  const ElementPtr till = Placed("CashRegisters");
+  const Ref<Animator> coins = till->refToModel->Find("Money")->Get<Animator>();
+  const ElementPtr rack = Buy("Racks", 3, {20, 0, 30});
+  Wait(static_cast<float>(rack->numOfSecForCreation) + 0.5F);
+  Rig().LeaveTopView();
+  const Ref<Animator> stock = rack->refToModel->Find("PanelHolder")->Get<Animator>();
+  rack->refToRackManager->SetOrderToRack(GlobalVariables::FindOrder("Dresses", 1001), 1);
+  Rig().LookFromTop(true);
+  Wait(1);
+  SC::storageManager->AddCashToCashRegister(12, till->id);
+  ASSERT_TRUE(rack->refToRackManager->RemoveCloth());
+  SC::customersManger->listOfElementsForCustomers.front()->ShowRackPanel();  // A customer finds it empty.
+  Wait(0.5F);
+  EXPECT_FALSE(coins->GetBool("Show"));
+  EXPECT_NE(stock->CurrentStateName(), "Empty");
+
+  Rig().LookFromTop(false);
+  Wait(1);
+  EXPECT_TRUE(coins->GetBool("Show"));
+  EXPECT_EQ(stock->CurrentStateName(), "Empty");
+  SC::storageManager->AddCashToCashRegister(12, till->id);
+  EXPECT_TRUE(coins->GetBool("Show"));
 }
 
 TEST_F(ShopCamera, GlidingToTheShopGirlHidesWhatIsInTheWayUntilItLeaves) {

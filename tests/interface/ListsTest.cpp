@@ -56,7 +56,7 @@ TEST_F(ListsTest, ALockedElementShowsItsLevelAndOnlyExplainsItself) {
 
   driver->Press(racks[1]);
   EXPECT_EQ(PopUps().idOfQuestion, Question::levelToBuy);
-  EXPECT_THAT(PopUps().question.text->text, testing::EndsWith(" 2"));
+  EXPECT_THAT(PopUps().question.text->text, testing::EndsWith("\u00A02"));
   EXPECT_FALSE(GlobalVariables::house->currentSelectedElement);
 }
 

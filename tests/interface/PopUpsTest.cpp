@@ -1,4 +1,6 @@
+#include "core/LanguageManager.h"
 #include "core/Lists.h"
+#include "engine/text/TextLayout.h"
 #include "simulation/storage/StorageManager.h"
 #include "support/ShopInterfaceTest.h"
 #include "world/HouseManager.h"
@@ -81,6 +83,26 @@ TEST_F(PopUpsTest, AMessageNeverAnswersTheQuestionBeneathIt) {
   PopUps().PopUpClickedOk();
   EXPECT_EQ(Coins(), startCoins);
   EXPECT_FALSE(Dress(1001)->learning);
+}
+
+TEST_F(PopUpsTest, AnArgumentStaysOnTheLineOfTheWordBeforeIt) {
+  OpenAt(2);
+  for (const std::string_view code : GlobalVariables::allLanguages) {
+    LanguageManager::Instance()->SetLanguage(std::string(code));
+    for (const int id : {Question::levelToBuy, Question::levelToOrder}) {
+      PopUps().ShowPopWithQuestion(id, "4", false, true);
+      const TextLayout& layout = PopUps().question.text->Layout();
+      const auto byCharacter = [](const auto& a, const auto& b) { return a.character < b.character; };
+      const TextLayout::Glyph& number = *std::ranges::max_element(layout.glyphs, byCharacter);
+      std::vector<TextLayout::Glyph> word;
+      std::ranges::copy_if(layout.glyphs, std::back_inserter(word),
+                           [&](const auto& glyph) { return glyph.character + 1 < number.character; });
+      ASSERT_FALSE(word.empty());
+      const TextLayout::Glyph& lastOfWord = *std::ranges::max_element(word, byCharacter);
+      EXPECT_EQ(number.pen.y, lastOfWord.pen.y) << code << ": " << PopUps().question.text->text;
+      EXPECT_EQ(layout.missingGlyphs, 0) << code;
+    }
+  }
 }
 
 TEST_F(PopUpsTest, ShortCoinsBuyNothingAndOpenTheCoinShop) {

@@ -161,8 +161,12 @@ void CameraManager::SwitchTopView(bool top, bool look) {
   finishFocus = false;
   deltaRotate = 0;
   rotateing = false;
-  if (SC::tutorialManager->IsFinished()) SC::editElementManager->EnablePiggyBanksAndRackPanels(!look);
+  if (!SC::tutorialManager->IsFinished()) return;
+  signsPutAway = look;
+  SC::editElementManager->EnablePiggyBanksAndRackPanels(!look);
 }
+
+bool CameraManager::SignsPutAway() { return SC::cameraManager && SC::cameraManager->signsPutAway; }
 
 void CameraManager::RotateEdit() {
   if (finishFocus) return;

@@ -53,7 +53,8 @@ class CameraManager final : public Component {
   bool moveing = false;
   bool moveCamera = true;  ///< Cleared while the editor drags something.
   bool lookFromTop = false;
-  bool finishFocus = true;  ///< The turn into or out of the top view has ended.
+  bool signsPutAway = false;  ///< The signs over tills and racks wait until the top view is left.
+  bool finishFocus = true;    ///< The turn into or out of the top view has ended.
   bool finishStartLerpingPos = false;
   bool finishStartLerpingRot = false;
 
@@ -62,6 +63,7 @@ class CameraManager final : public Component {
   void OnFrame() override;
 
   // The top view and the storeys.
+  static bool SignsPutAway();
 
   /// Toggles the top view, whatever `look` says.
   void LookFromTop(bool look);

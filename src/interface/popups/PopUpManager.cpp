@@ -17,7 +17,10 @@ namespace {
 
 std::string Sentence(int id) { return LanguageManager::Instance()->QuestionText(id); }
 
-std::string Sentence(int id, const std::string& argument) { return Sentence(id) + " " + argument; }
+/// A no-break space keeps a short argument, such as a level, on the line of the word before it.
+std::string Sentence(int id, const std::string& argument) {
+  return argument.empty() ? Sentence(id) : Sentence(id) + "\u00A0" + argument;
+}
 
 }  // namespace
 

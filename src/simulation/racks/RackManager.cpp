@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
+#include "interface/camera/CameraManager.h"
 #include "interface/lists/ScrollManger.h"
 #include "interface/popups/PopUpManager.h"
 #include "simulation/economy/Flights.h"
@@ -108,7 +109,9 @@ void RackManager::ShowEmpty() {
 }
 
 void RackManager::ShowPanel(bool showSellClothes) {
-  node->Find("PanelHolder")->Get<Animator>()->SetTrigger(countOfClothes == 0 ? "Empty" : "Show");
+  // An empty rack's sign stays up, so in the top view it waits for the camera to leave.
+  const bool putAway = countOfClothes == 0 && CameraManager::SignsPutAway();
+  if (!putAway) node->Find("PanelHolder")->Get<Animator>()->SetTrigger(countOfClothes == 0 ? "Empty" : "Show");
   if (countOfClothes != 0 && showSellClothes) ShowSellAllButton(false);
 }
 

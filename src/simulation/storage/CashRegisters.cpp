@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
+#include "interface/camera/CameraManager.h"
 #include "simulation/economy/ExperienceManager.h"
 #include "simulation/economy/Flights.h"
 #include "simulation/economy/MoneyManager.h"
@@ -55,7 +56,8 @@ Routine StorageManager::SetCashToCashRegisterCorutine(int idOfCashRegister) {
 
   MoneySign(*cash)->SetActive(true);
   WriteAmount(*cash);
-  if (cash->amountOfCash > 0 && SC::tutorialManager->IsFinished()) ShowSign(*cash, true);
+  if (cash->amountOfCash > 0 && SC::tutorialManager->IsFinished() && !CameraManager::SignsPutAway())
+    ShowSign(*cash, true);
 }
 
 void StorageManager::AddCashToCashRegister(int amountOfCash, int idOfCashRegister) {
@@ -65,7 +67,8 @@ void StorageManager::AddCashToCashRegister(int amountOfCash, int idOfCashRegiste
   cash->amountOfCash = CappedSum(cash->amountOfCash, amountOfCash);
   WriteAmount(*cash);
   cash->UpdateCashRegister();
-  if (cash->amountOfCash > 0) ShowSign(*cash, true);
+  // The top view keeps its floor clear for placing; coins taken meanwhile show when the camera leaves it.
+  if (cash->amountOfCash > 0 && !CameraManager::SignsPutAway()) ShowSign(*cash, true);
 }
 
 void StorageManager::CollctMoneyFromCashRegister(const ElementPtr& cash) {

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
+#include "interface/camera/CameraManager.h"
 #include "simulation/racks/RackManager.h"
 #include "world/Grid.h"
 #include "world/building/House.h"
@@ -174,6 +175,7 @@ void ElementObject::UpdateCashRegister() const {
 void ElementObject::ShowRackPanel() const {
   if (!panelForRack || !refToRackManager) return;
   const bool empty = refToRackManager->countOfClothes == 0;
+  if (empty && CameraManager::SignsPutAway()) return;  // It stays up, so it waits for the top view to be left.
   if (!empty) WriteRackCount();
   panelForRack->Get<Animator>()->SetTrigger(empty ? "Empty" : "Show");
 }
