@@ -39,12 +39,16 @@ void MenuManager::CloseCurrentScroll() { SetOpen(previousScroll, false); }
 void MenuManager::ShowPreviousScroll() { SetOpen(previousScroll, true); }
 
 void MenuManager::LeaveScroll() {
-  CloseCurrentScroll();
-  if (!ShopState::InAuthoringScene()) {
-    SC::materialManager->TintBackMaterials();
-    SC::houseManager->ShowGrid(false);
-    SC::cameraManager->LookFromTopBackBtn(false);
+  // The catalogue editor has no side buttons to come back to: its list of categories is where the back key leads, and
+  // that list stays.
+  if (ShopState::InAuthoringScene()) {
+    if (previousScroll != elementCategoryScroll) OpenElementCategoryScroll(true);
+    return;
   }
+  CloseCurrentScroll();
+  SC::materialManager->TintBackMaterials();
+  SC::houseManager->ShowGrid(false);
+  SC::cameraManager->LookFromTopBackBtn(false);
   ShowAllButtonsInIngameMenu(true);
 }
 
