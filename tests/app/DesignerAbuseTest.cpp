@@ -14,6 +14,7 @@ using GlobalVariables::dress;
 class DesignerMonkey : public DesignerTest, public testing::WithParamInterface<int> {};
 
 TEST_P(DesignerMonkey, LeavesAWayBackAndDesignsThatLoad) {
+  if (OnlyInALongRun(GetParam())) GTEST_SKIP() << "a seed of the long run";
   options.seed = GetParam();
   Open();
   BeginDesign();
@@ -34,7 +35,7 @@ TEST_P(DesignerMonkey, LeavesAWayBackAndDesignsThatLoad) {
   for (const SaveItem& item : GlobalVariables::listSaveItem) EXPECT_TRUE(Parser::GetCurrentDesign(item));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DesignerMonkey, testing::Range(1, LongRun() ? 11 : 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, DesignerMonkey, RandomSeeds());
 
 class DesignerMutations : public DesignerTest {
  protected:

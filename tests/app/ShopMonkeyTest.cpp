@@ -86,6 +86,7 @@ class ShopMonkey : public FurnishingTest, public testing::WithParamInterface<int
 };
 
 TEST_P(ShopMonkey, CannotBreakTheFullShop) {
+  if (OnlyInALongRun(GetParam())) GTEST_SKIP() << "a seed of the long run";
   UseHome("full-shop");
   Open();
   Monkey(actions);
@@ -94,6 +95,7 @@ TEST_P(ShopMonkey, CannotBreakTheFullShop) {
 }
 
 TEST_P(ShopMonkey, CannotStrandANewPlayer) {
+  if (OnlyInALongRun(GetParam())) GTEST_SKIP() << "a seed of the long run";
   Open();
   // A share of the actions falls into every step of the tutorial, and the rest comes after it.
   constexpr int shares = 20;
@@ -111,7 +113,7 @@ TEST_P(ShopMonkey, CannotStrandANewPlayer) {
   ExpectTheSaveToLoad();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ShopMonkey, testing::Range(1, LongRun() ? 11 : 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, ShopMonkey, RandomSeeds());
 
 }  // namespace
 }  // namespace sorvane

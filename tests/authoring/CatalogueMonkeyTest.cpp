@@ -21,6 +21,7 @@ class CatalogueMonkey : public FurnishingTest, public testing::WithParamInterfac
 };
 
 TEST_P(CatalogueMonkey, LeavesAnEditorThatAnswersAndACatalogueTheShopLoads) {
+  if (OnlyInALongRun(GetParam())) GTEST_SKIP() << "a seed of the long run";
   constexpr int stretch = 50;
   Start();
   driver->IgnoreQuit(true);
@@ -57,7 +58,7 @@ TEST_P(CatalogueMonkey, LeavesAnEditorThatAnswersAndACatalogueTheShopLoads) {
   EXPECT_FALSE(GlobalVariables::dicOfListOfHouseElements.At("Racks").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CatalogueMonkey, testing::Range(1, LongRun() ? 11 : 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, CatalogueMonkey, RandomSeeds());
 
 }  // namespace
 }  // namespace sorvane

@@ -40,6 +40,11 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
 
 bool LongRun() { return std::getenv("SORVANE_LONG") != nullptr; }
 
+bool OnlyInALongRun(int seed) {
+  constexpr int seedsOfAShortRun = 2;
+  return !LongRun() && seed > seedsOfAShortRun;
+}
+
 }  // namespace sorvane
 
 void glm::PrintTo(const vec2& value, std::ostream* out) { *out << '(' << value.x << ", " << value.y << ')'; }

@@ -28,6 +28,12 @@ class EngineTest : public testing::Test {
 /// Whether the long forms of the soak tests are wanted (`./check long`), and not a slice of each.
 bool LongRun();
 
+/// The seeds of a random test. All are listed, whenever the tests are, so that a long run has them all; a short run
+/// plays only the first two and skips the rest.
+constexpr int seedsOfALongRun = 10;
+inline auto RandomSeeds() { return testing::Range(1, seedsOfALongRun + 1); }
+bool OnlyInALongRun(int seed);
+
 /// EXPECT_THAT(node->Position(), IsNear(Vec3{1, 2, 3}))
 MATCHER_P2(IsWithin, tolerance, expected, "") { return distance(arg, expected) <= tolerance; }
 template <class Vector>
