@@ -8,6 +8,7 @@
 #include "simulation/people/HumanManager.h"
 #include "simulation/quests/QuestManager.h"
 #include "support/ShopInterfaceTest.h"
+#include "world/HouseManager.h"
 
 namespace sorvane {
 namespace {
@@ -34,6 +35,22 @@ TEST_F(MenusTest, TheBackKeyClosesWhatIsOpenAndOnlyThenLeaves) {
 
   PressBack();
   EXPECT_THAT(host->CallsOf("startAction"), testing::ElementsAre(RecordingHost::Recorded{"startAction", {"Exit"}}));
+}
+
+TEST_F(MenusTest, APanelLeftOverTheEditorLeavesTheSideButtonsAway) {
+  OpenAt(12);
+  Tap("InsertElementBtn");
+  Tap("Inside/Seating");
+  Tap("Content/Pouf[1]");
+  ASSERT_TRUE(SC::houseManager->editElement);
+  for (const Ref<Menu>& menu : {Menus().questMenu, Menus().screenShotMenu}) {
+    Menus().ShowMenuOnTop(menu);
+    PressBack();
+    EXPECT_FALSE(Menus().sideBtnsAnimator->GetBool("Open")) << menu->node->name;
+    EXPECT_TRUE(SC::houseManager->editElement);
+  }
+  PressBack();
+  EXPECT_FALSE(SC::houseManager->editElement);
 }
 
 TEST_F(MenusTest, WhateverWasTappedTheBackKeyLeadsHomeToTheSideButtons) {

@@ -111,7 +111,14 @@ bool MenuManager::CloseTopmostPanel() {
 void MenuManager::LeaveMenu(const Ref<Menu>& menu) {
   CloseMenu(menu);
   if (menu == changeClothes) ShowMenu(onTopMenu);
-  if (menu == changeClothes || menu == screenShotMenu || menu == questMenu) ShowAllButtonsInIngameMenu(true);
+  if ((menu == changeClothes || menu == screenShotMenu || menu == questMenu) && !ListOrEditorOpen()) {
+    ShowAllButtonsInIngameMenu(true);
+  }
+}
+
+bool MenuManager::ListOrEditorOpen() const {
+  const bool listOpen = previousScroll && previousScroll->Get<Animator>()->GetBool("Open");
+  return listOpen || (SC::houseManager && (SC::houseManager->editElement || SC::houseManager->editMaterial));
 }
 
 }  // namespace sorvane

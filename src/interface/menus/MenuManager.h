@@ -104,7 +104,8 @@ class MenuManager final : public Component {
   /// Leaves the current menu open. The shops, the picture and the settings wait for the end of the tutorial.
   void ShowMenuOnTop(const Ref<Menu>& menu);
   void CloseMenu(const Ref<Menu>& menu);
-  /// Closes it as the back key does: the side buttons that made way for it come back.
+  /// Closes it as the back key does: the side buttons that made way for it come back, unless a list or the editor has
+  /// their place.
   void LeaveMenu(const Ref<Menu>& menu);
   void CloseCurrentMenu();
   void ShowLevelUpPopUp();
@@ -171,6 +172,8 @@ class MenuManager final : public Component {
   void ShowSideButton(std::string_view parameter, bool show);
   void KeepTutorialButtons(bool show);
   bool CloseTopmostPanel();
+  /// A list or the building editor has the place of the side buttons, which wait for it to close.
+  bool ListOrEditorOpen() const;
   void UpdateAlert();
   Routine CloseAlertAfterSec(float sec);
   void LoadVideoInoke();
