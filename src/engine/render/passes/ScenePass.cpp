@@ -183,8 +183,9 @@ void ScenePass::SetView(const Camera& camera, bool anythingToShade) {
 void ScenePass::DrawOpaque(std::vector<DrawItem>& items) {
   std::ranges::sort(items, {}, [](const DrawItem& item) { return std::pair(item.BatchKey(), item.depth); });
   std::vector<Batch> batches = BatchesOf(items);
+  // Nearest first, by the nearest of each batch, so that the depth test spares the shading of what lies behind.
   std::ranges::sort(batches, {}, [](Batch batch) {
-    return std::tuple(batch.front().material->GetShader()->queue, batch.back().depth, batch.front().firstSlot);
+    return std::tuple(batch.front().material->GetShader()->queue, batch.front().depth, batch.front().firstSlot);
   });
   for (const Batch batch : batches) DrawBatch(batch);
 }
