@@ -106,6 +106,49 @@ TEST_F(DrawingTest, TheSunThrowsAShadowAlongItsRays) {
   EXPECT_THAT(picture->GetPixel(80, 80), LooksLike(picture->GetPixel(20, 50)));
 }
 
+TEST_F(DrawingTest, AShadowKeptWhileItsCasterStandsStillFollowsItAsItMovesChangesAndGoes) {
+  const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
+  sun->node->SetEuler({0, 45, 0});
+  sun->shadowBounds = {Vec3{-5}, Vec3{5}};
+  Square({}, Paint(Color::Hex(0x808080)))->node->SetLocalScale(Vec3{5});
+  const Ref<MeshRenderer> caster = Square({0, 0, -3}, Paint(Colors::red));
+  caster->mesh = std::make_shared<Mesh>(*square);
+  const auto standStill = [&] {
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames();
+      Picture();
+    }
+  };
+  const auto shaded = [&](int x, int y) {
+    const TexturePtr picture = Picture();
+    return picture->GetPixel(x, y).g < picture->GetPixel(20, 50).g - 0.05F;
+  };
+
+  standStill();
+  EXPECT_GT(RenderStats::Last().keptShadowTriangles, 0) << "A caster that stands still is not drawn again.";
+  EXPECT_TRUE(shaded(80, 50));
+  EXPECT_TRUE(shaded(72, 50));
+
+  caster->node->SetLocalPosition({0, 3, -3});
+  Frames();
+  EXPECT_FALSE(shaded(80, 50)) << "The shadow moves in the frame that its caster does.";
+  EXPECT_TRUE(shaded(80, 80));
+  standStill();
+  EXPECT_FALSE(shaded(80, 50));
+  EXPECT_TRUE(shaded(80, 80));
+
+  for (Vec3& corner : caster->mesh->positions) corner *= 0.5F;
+  caster->mesh->Changed();
+  Frames();
+  EXPECT_TRUE(shaded(80, 80));
+  EXPECT_FALSE(shaded(72, 80)) << "A changed mesh throws its new shadow.";
+
+  standStill();
+  caster->node->DestroyNow();
+  Frames();
+  EXPECT_FALSE(shaded(80, 80)) << "A caster that is gone leaves no shadow.";
+}
+
 TEST_F(DrawingTest, ASkinnedMeshIsDrawnWhereItsBonesAre) {
   square->bindPoses.assign(2, Mat4{1});
   square->boneWeights.assign(4, {{0, 1}, {0.5F, 0.5F}});

@@ -53,6 +53,10 @@ void Bench::Report(std::string_view what, double value, std::string_view unit, d
              value > goal ? " MISSED" : "");
 }
 
+void Bench::Report(std::string_view what, double value, std::string_view unit) {
+  fmt::print("  {:58} {:>10.{}f} {}\n", what, value, PlacesFor(value), unit);
+}
+
 double Bench::Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();

@@ -20,6 +20,7 @@ struct Bench {
 
   /// Prints one figure beside the most it should be.
   static void Report(std::string_view what, double value, std::string_view unit, double goal);
+  static void Report(std::string_view what, double value, std::string_view unit);  ///< A figure with no goal.
 
   static double Milliseconds(const std::function<void()>& work);
   static double MedianMilliseconds(int runs, const std::function<void()>& work);

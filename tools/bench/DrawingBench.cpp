@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "bench/BareLoop.h"
 #include "bench/Benchmark.h"
@@ -20,26 +21,40 @@ void Settle(Driver& driver) {
   driver.GetEngine().RunFrame(true);
 }
 
-/// The two take turns, so that whatever else the machine does slows both alike.
-void CompareWithBareLoop(Driver& driver) {
-  const BareLoop bare(RenderStats::Last(), Screen::Width(), Screen::Height());
+/// The frame's work as a plain loop does it: the casters whose shadows were copied from a kept map are drawn again.
+RenderStats AllDrawn(RenderStats work) {
+  work.shadowTriangles += std::exchange(work.keptShadowTriangles, 0);
+  work.draws += std::exchange(work.keptShadowDraws, 0);
+  return work;
+}
+
+/// They take turns, so that whatever else the machine does slows all alike.
+void CompareWithBareLoops(Driver& driver) {
+  const RenderStats work = RenderStats::Last();
+  const BareLoop bare(AllDrawn(work), Screen::Width(), Screen::Height());
+  const BareLoop bareOfDrawn(work, Screen::Width(), Screen::Height());
   std::vector<double> gameMs;
   std::vector<double> bareMs;
+  std::vector<double> bareOfDrawnMs;
   for (int picture = 0; picture < pictures; ++picture) {
     driver.GetEngine().RunFrame(true);
     gameMs.push_back(driver.GetEngine().LastTiming().drawMs);
     bareMs.push_back(Bench::Milliseconds([&] { bare.Draw(); }));
+    bareOfDrawnMs.push_back(Bench::Milliseconds([&] { bareOfDrawn.Draw(); }));
   }
   const double frame = Percentile(gameMs, 0.5);
   Bench::Report("a drawn frame at 1280x720", frame, "ms", 1.5 * Percentile(bareMs, 0.5));
   Bench::Report("the same, against a bare OpenGL loop", frame / Percentile(bareMs, 0.5), "times", 1.5);
+  Bench::Report("shadow casters copied from the kept map", work.keptShadowTriangles, "triangles");
+  Bench::Report("the same, against a bare loop of what was drawn again", frame / Percentile(bareOfDrawnMs, 0.5),
+                "times", 1.5);
 }
 
 void MeasureDrawing(Driver& driver) {
   driver.DrawEveryFrame(true);
   driver.Frames(pictures);
   Bench::Report("peak memory", PeakMegabytes(), "MB", 250);
-  CompareWithBareLoop(driver);
+  CompareWithBareLoops(driver);
 }
 
 const Benchmark newShop("drawing", [](Bench& bench) {

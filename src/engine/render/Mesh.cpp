@@ -20,6 +20,7 @@ void AppendList(std::vector<T>& list, std::size_t count, const std::vector<T>& m
 void Mesh::Changed() {
   bounds.reset();
   gpu = {};
+  ++revision;
 }
 
 const Bounds& Mesh::GetBounds() const {

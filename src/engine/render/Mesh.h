@@ -38,6 +38,9 @@ class Mesh {
   /// Call after changing a mesh that has been drawn or measured.
   void Changed();
 
+  /// Goes up with every change, so that a copy of what the mesh looked like can tell it is out of date.
+  std::uint64_t Revision() const { return revision; }
+
   const Bounds& GetBounds() const;
   int TriangleCount() const;
 
@@ -51,6 +54,7 @@ class Mesh {
 
  private:
   mutable std::optional<Bounds> bounds;
+  std::uint64_t revision = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -19,6 +19,9 @@ constexpr float rimAllowance = 1.08F;
 /// The map's width changes in steps of this ratio, so that shadows do not crawl while the camera moves.
 constexpr float widthStep = 1.15F;
 
+/// How many draws a caster must stay where it is to join the map of still casters.
+constexpr int stillDrawsNeeded = 30;
+
 constexpr float slopeBias = 2;
 constexpr float constantBias = 2;
 
@@ -43,7 +46,10 @@ void AddCaster(const Renderer& renderer, std::vector<DrawItem>& items) {
 
 }  // namespace
 
-ShadowPass::ShadowPass() { gl::MakeShadowMap(map, framebuffer); }
+ShadowPass::ShadowPass() {
+  gl::MakeShadowMap(map, framebuffer);
+  gl::MakeShadowMap(stillMap, stillFramebuffer);
+}
 
 ShadowPass::Result ShadowPass::Draw(const Camera& camera, const Sun& sun, MeshBatcher& batcher) {
   if (sun.shadowBounds.Empty()) return {};
@@ -67,18 +73,69 @@ ShadowPass::Result ShadowPass::Draw(const Camera& camera, const Sun& sun, MeshBa
 }
 
 void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshBatcher& batcher) {
+  ++mapDraws;
   const Frustum frustum(viewProjection);
-  std::vector<DrawItem> items;
+  std::vector<DrawItem> still;
+  std::vector<DrawItem> moving;
+  StillView view{.viewProjection = viewProjection};
   for (const Renderer* renderer : ActiveSet<Renderer>::All()) {
     const bool shown = renderer->mesh && (layers & MaskOf(renderer->node->Layer()));
-    if (shown && renderer->castsShadows && frustum.Touches(renderer->WorldBounds())) AddCaster(*renderer, items);
+    if (!shown || !renderer->castsShadows || !frustum.Touches(renderer->WorldBounds())) continue;
+    if (!StandsStill(*renderer, DrawItem::For(*renderer).skin != nullptr)) {
+      AddCaster(*renderer, moving);
+      continue;
+    }
+    const std::size_t first = still.size();
+    AddCaster(*renderer, still);
+    for (std::size_t added = first; added < still.size(); ++added) {
+      const DrawItem& item = still[added];
+      view.casters.push_back(
+          {renderer, item.mesh, item.mesh->Revision(), item.firstSlot, item.slotCount, *item.matrix});
+    }
   }
-  std::ranges::sort(items, {}, &DrawItem::BatchKey);
+  std::erase_if(motions, [&](const auto& entry) { return entry.second.lastDraw != mapDraws; });
 
   gl::BindTexture(gl::shadowUnit, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (view != kept) {
+    // A change is drawn straight into the map until it has held for two draws, so that a camera on the move or two
+    // cameras taking turns do not pay for keeping a map that is never used again.
+    if (view != lastUnkept) {
+      moving.insert(moving.end(), still.begin(), still.end());
+      DrawInto(framebuffer, viewProjection, moving, true, batcher);
+      lastUnkept = std::move(view);
+      return;
+    }
+    keptWork = DrawInto(stillFramebuffer, viewProjection, still, true, batcher);
+    kept = std::move(view);
+    lastUnkept = {};
+  } else {
+    RenderStats::Last().keptShadowTriangles += keptWork.shadowTriangles;
+    RenderStats::Last().keptShadowDraws += keptWork.draws;
+  }
+  gl::Apply({.testsDepth = true, .writesDepth = true});
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, gl::shadowMapSize, gl::shadowMapSize, 0, 0, gl::shadowMapSize, gl::shadowMapSize,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  DrawInto(framebuffer, viewProjection, moving, false, batcher);
+}
+
+bool ShadowPass::StandsStill(const Renderer& renderer, bool skinned) {
+  Motion& motion = motions[&renderer];
+  const Mat4& matrix = renderer.node->LocalToWorld();
+  motion.stillDraws = matrix == motion.matrix ? motion.stillDraws + 1 : 0;
+  motion.matrix = matrix;
+  motion.lastDraw = mapDraws;
+  return !skinned && motion.stillDraws >= stillDrawsNeeded;
+}
+
+RenderStats ShadowPass::DrawInto(GLuint target, const Mat4& viewProjection, std::vector<DrawItem>& items, bool clears,
+                                 MeshBatcher& batcher) const {
+  const RenderStats before = RenderStats::Last();
+  std::ranges::sort(items, {}, &DrawItem::BatchKey);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, gl::shadowMapSize, gl::shadowMapSize);
-  gl::ClearDepth();
+  if (clears) gl::ClearDepth();
   gl::Apply({.testsDepth = true, .writesDepth = true});
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(slopeBias, constantBias);
@@ -89,6 +146,8 @@ void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshB
     RenderStats::Last().shadowTriangles += batcher.Draw(batch, program.Uniform("boneCount"));
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  return {.draws = RenderStats::Last().draws - before.draws,
+          .shadowTriangles = RenderStats::Last().shadowTriangles - before.shadowTriangles};
 }
 
 }  // namespace sorvane
