@@ -5,6 +5,7 @@ out vec3 worldPosition;
 centroid out vec3 worldNormal;
 out vec4 surfaceUv;
 centroid out vec4 surfaceColor;
+out vec3 shadowPlace;
 
 void main() {
   mat3x4 rows = ToWorld();
@@ -16,6 +17,7 @@ void main() {
 
   surfaceUv = vec4(meshUv, meshUv2);
   surfaceColor = vec4(meshColor.rgb * meshColor.rgb, meshColor.a);
+  shadowPlace = (shadowMatrix * vec4(worldPosition + worldNormal * toSun.w * 2.0, 1.0)).xyz;
   gl_Position = viewProjection * vec4(worldPosition, 1.0);
 }
 

@@ -59,10 +59,19 @@ vec3 Bumped(Fragment f, vec3 tilt) {
   return normalize(alongU * tilt.x + alongV * tilt.y + f.normal * tilt.z);
 }
 
-// 1 in the sun, 0 in the shade.
-float Sunlit(Fragment f) {
+// Where the fragment lies in the shadow map, lifted a little off its surface so that it does not shade itself.
+in vec3 shadowPlace;
+vec3 InShadowMap(Fragment f) {
+#ifdef TWO_SIDED
+  return (shadowMatrix * vec4(f.position + f.normal * toSun.w * 2.0, 1.0)).xyz;
+#else
+  return shadowPlace;  // Only the front is seen, and the map's matrix is affine, so the vertices' places will do.
+#endif
+}
+
+// 1 in the sun, 0 in the shade, at a place in the shadow map.
+float SunlitAt(vec3 at) {
   if (toSun.w * receivesShadows == 0.0) return 1.0;
-  vec3 at = (shadowMatrix * vec4(f.position + f.normal * toSun.w * 2.0, 1.0)).xyz;
   at.z = min(at.z, 1.0);
 #ifdef SOFTWARE_RASTERISER
   float lit = texture(shadowMap, at);  // Softer edges would take a third of its frame.
@@ -75,6 +84,8 @@ float Sunlit(Fragment f) {
   vec2 fromMiddle = abs(at.xy - 0.5);
   return max(lit, smoothstep(0.47, 0.5, max(fromMiddle.x, fromMiddle.y)));
 }
+
+float Sunlit(Fragment f) { return SunlitAt(InShadowMap(f)); }
 
 // The light that arrives from all around a direction.
 vec3 Ambient(vec3 direction) { return mix(groundLight.rgb, skyLight.rgb, direction.y * 0.5 + 0.5); }

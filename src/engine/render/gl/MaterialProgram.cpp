@@ -16,8 +16,9 @@ struct Variants final : GpuResource {
 
 std::string WholeSource(const Shader& shader, const std::string& definitions) {
   const auto library = [](std::string_view name) { return Resources::LoadShaderInclude(name).value_or(""); };
-  return fmt::format("{}{}\n{}\n#ifdef FRAGMENT\n#line 1\n{}\n#endif\n{}", definitions, library("Surface"),
-                     library("Vertex"), shader.source, library("Main"));
+  return fmt::format("{}{}{}\n{}\n#ifdef FRAGMENT\n#line 1\n{}\n#endif\n{}", definitions,
+                     shader.cullsBack ? "" : "#define TWO_SIDED\n", library("Surface"), library("Vertex"),
+                     shader.source, library("Main"));
 }
 
 const Texture& StandIn(const Vec4& color) {
