@@ -96,6 +96,7 @@ void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshB
   std::erase_if(motions, [&](const auto& entry) { return entry.second.lastDraw != mapDraws; });
 
   gl::BindTexture(gl::shadowUnit, 0);
+  mapInUse = map;
   if (view != kept) {
     // A change is drawn straight into the map until it has held for two draws, so that a camera on the move or two
     // cameras taking turns do not pay for keeping a map that is never used again.
@@ -111,6 +112,10 @@ void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshB
   } else {
     RenderStats::Last().keptShadowTriangles += keptWork.shadowTriangles;
     RenderStats::Last().keptShadowDraws += keptWork.draws;
+  }
+  if (moving.empty()) {
+    mapInUse = stillMap;
+    return;
   }
   gl::Apply({.testsDepth = true, .writesDepth = true});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer);

@@ -12,7 +12,8 @@ namespace sorvane {
 /// Draws how far the sun reaches, for the part of its shadow bounds that a camera sees.
 ///
 /// Most casters stand still from one frame to the next, so they are drawn into a map of their own that is kept while
-/// they and the sun's view stay as they are; each frame starts from a copy of it and adds only what moves.
+/// they and the sun's view stay as they are; each frame starts from a copy of it and adds only what moves, or uses it
+/// as it is when nothing does.
 class ShadowPass {
  public:
   struct Result {
@@ -24,7 +25,8 @@ class ShadowPass {
 
   Result Draw(const Camera& camera, const Sun& sun, MeshBatcher& batcher);
 
-  GLuint Map() const { return map; }
+  /// The map that the last draw made.
+  GLuint Map() const { return mapInUse; }
 
  private:
   /// A caster as it was when it was drawn.
@@ -64,6 +66,7 @@ class ShadowPass {
   gl::Name framebuffer{gl::Name::Kind::Framebuffer};
   gl::Name stillMap{gl::Name::Kind::Texture};
   gl::Name stillFramebuffer{gl::Name::Kind::Framebuffer};
+  GLuint mapInUse = map;
   gl::Program rigid = gl::Program::FromLibrary("Shadow");
   gl::Program skinned = gl::Program::FromLibrary("Shadow", "#define SKINNED");
 
