@@ -10,13 +10,12 @@ namespace {
 /// A matrix travels as its first three rows.
 constexpr std::size_t rowsPerMatrix = 3;
 
-std::size_t BoneCount(const Mesh& mesh) { return std::min<std::size_t>(mesh.bindPoses.size(), Mesh::maxBones); }
+/// A rasteriser that gathers a whole pass before it draws would otherwise sit idle while the pass is sent; handed
+/// over in parts, the first are drawn while the later are still being prepared. Fewer calls per part lose more to
+/// the hand-overs than they gain.
+constexpr int drawsPerHandOver = 32;
 
-int Submit(Batch batch) {
-  ++RenderStats::Last().draws;
-  const DrawItem& item = batch.front();
-  return gl::GpuMesh::Of(*item.mesh).Draw(item.firstSlot, item.slotCount, static_cast<int>(batch.size()));
-}
+std::size_t BoneCount(const Mesh& mesh) { return std::min<std::size_t>(mesh.bindPoses.size(), Mesh::maxBones); }
 
 }  // namespace
 
@@ -76,6 +75,18 @@ int MeshBatcher::DrawSkinned(Batch batch) {
   gl::Upload<Vec4>(GL_UNIFORM_BUFFER, bones, rows, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, gl::bonesBlock, bones);
   return Submit(batch);
+}
+
+int MeshBatcher::Submit(Batch batch) {
+  ++RenderStats::Last().draws;
+  const DrawItem& item = batch.front();
+  const int triangles =
+      gl::GpuMesh::Of(*item.mesh).Draw(item.firstSlot, item.slotCount, static_cast<int>(batch.size()));
+  if (++sinceHandOver == drawsPerHandOver) {
+    glFlush();
+    sinceHandOver = 0;
+  }
+  return triangles;
 }
 
 void MeshBatcher::AddRows(const Mat4& matrix) {

@@ -45,11 +45,13 @@ class MeshBatcher {
  private:
   int DrawRigid(Batch batch);
   int DrawSkinned(Batch batch);
+  int Submit(Batch batch);
   void AddRows(const Mat4& matrix);
 
   gl::Name instances{gl::Name::Kind::Buffer};
   gl::Name bones{gl::Name::Kind::Buffer};
   std::vector<Vec4> rows;
+  int sinceHandOver = 0;
 };
 
 }  // namespace sorvane
