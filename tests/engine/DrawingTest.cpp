@@ -149,6 +149,38 @@ TEST_F(DrawingTest, AShadowKeptWhileItsCasterStandsStillFollowsItAsItMovesChange
   EXPECT_FALSE(shaded(80, 80)) << "A caster that is gone leaves no shadow.";
 }
 
+TEST_F(DrawingTest, ACasterThatKeepsMovingOverAKeptShadowLeavesNothingWhereItWas) {
+  const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
+  sun->node->SetEuler({0, 45, 0});
+  sun->shadowBounds = {Vec3{-5}, Vec3{5}};
+  Square({}, Paint(Color::Hex(0x808080)))->node->SetLocalScale(Vec3{5});
+  Square({0, 0, -3}, Paint(Colors::red));
+  const Ref<MeshRenderer> mover = Square({0, 3, -3}, Paint(Colors::red));
+  const auto shaded = [&](const TexturePtr& picture, int x, int y) {
+    return picture->GetPixel(x, y).g < picture->GetPixel(20, 50).g - 0.05F;
+  };
+  TexturePtr picture;
+  for (int frame = 0; frame < 60; ++frame) {
+    mover->node->SetLocalPosition({0.001F * static_cast<float>(frame % 2), 3, -3});
+    Frames();
+    picture = Picture();
+  }
+  EXPECT_GT(RenderStats::Last().keptShadowTriangles, 0);
+  EXPECT_TRUE(shaded(picture, 80, 50));
+  EXPECT_TRUE(shaded(picture, 80, 80));
+
+  for (const float y : {-3.0F, -2.9F, 3.0F}) {
+    mover->node->SetLocalPosition({0, y, -3});
+    Frames();
+    picture = Picture();
+    const int where = y > 0 ? 80 : 20;
+    EXPECT_TRUE(shaded(picture, 80, where)) << "at " << y;
+    EXPECT_FALSE(shaded(picture, 80, 100 - where)) << "at " << y;
+    EXPECT_TRUE(shaded(picture, 80, 50)) << "The kept shadow stays.";
+  }
+  EXPECT_GT(RenderStats::Last().keptShadowTriangles, 0);
+}
+
 TEST_F(DrawingTest, ASkinnedMeshIsDrawnWhereItsBonesAre) {
   square->bindPoses.assign(2, Mat4{1});
   square->boneWeights.assign(4, {{0, 1}, {0.5F, 0.5F}});

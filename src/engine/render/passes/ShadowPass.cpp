@@ -22,8 +22,25 @@ constexpr float widthStep = 1.15F;
 /// How many draws a caster must stay where it is to join the map of still casters.
 constexpr int stillDrawsNeeded = 30;
 
+/// Texels around a moving caster's box that are copied back with it, for the rounding at its edges.
+constexpr int patchMargin = 2;
+
 constexpr float slopeBias = 2;
 constexpr float constantBias = 2;
+
+void Copy(GLuint from, GLuint to, glm::ivec2 low, glm::ivec2 high) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+/// Where a caster may draw. A skinned one's box is a guess from one of its bones, so it is given room for the rest.
+Bounds PlaceOf(const Renderer& renderer, bool skinned) {
+  constexpr float limbRoom = 0.3F;
+  Bounds place = renderer.WorldBounds();
+  if (skinned) place = {place.min - limbRoom, place.max + limbRoom};
+  return place;
+}
 
 bool CastsShadow(const Renderer& renderer, std::size_t slot) {
   const Material* material = slot < renderer.materials.size() ? renderer.materials[slot].get() : nullptr;
@@ -77,12 +94,15 @@ void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshB
   const Frustum frustum(viewProjection);
   std::vector<DrawItem> still;
   std::vector<DrawItem> moving;
+  std::vector<Bounds> movingPlaces;
   StillView view{.viewProjection = viewProjection};
   for (const Renderer* renderer : ActiveSet<Renderer>::All()) {
     const bool shown = renderer->mesh && (layers & MaskOf(renderer->node->Layer()));
     if (!shown || !renderer->castsShadows || !frustum.Touches(renderer->WorldBounds())) continue;
-    if (!StandsStill(*renderer, DrawItem::For(*renderer).skin != nullptr)) {
+    const bool skinned = DrawItem::For(*renderer).skin != nullptr;
+    if (!StandsStill(*renderer, skinned)) {
       AddCaster(*renderer, moving);
+      movingPlaces.push_back(PlaceOf(*renderer, skinned));
       continue;
     }
     const std::size_t first = still.size();
@@ -103,10 +123,12 @@ void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshB
     if (view != lastUnkept) {
       moving.insert(moving.end(), still.begin(), still.end());
       DrawInto(framebuffer, viewProjection, moving, true, batcher);
+      mapFollowsStill = false;
       lastUnkept = std::move(view);
       return;
     }
     keptWork = DrawInto(stillFramebuffer, viewProjection, still, true, batcher);
+    mapFollowsStill = false;
     kept = std::move(view);
     lastUnkept = {};
   } else {
@@ -117,11 +139,40 @@ void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshB
     mapInUse = stillMap;
     return;
   }
+  DrawMoving(viewProjection, movingPlaces, moving, batcher);
+}
+
+void ShadowPass::DrawMoving(const Mat4& viewProjection, const std::vector<Bounds>& places,
+                            std::vector<DrawItem>& moving, MeshBatcher& batcher) {
   gl::Apply({.testsDepth = true, .writesDepth = true});
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, gl::shadowMapSize, gl::shadowMapSize, 0, 0, gl::shadowMapSize, gl::shadowMapSize,
-                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  if (!mapFollowsStill) {
+    Copy(stillFramebuffer, framebuffer, {0, 0}, glm::ivec2{gl::shadowMapSize});
+    mapFollowsStill = true;
+  } else {
+    for (const Patch& patch : covered) Copy(stillFramebuffer, framebuffer, patch.low, patch.high);
+  }
+
+  covered.clear();
+  const Vec2 texelsPerUnit{gl::shadowMapSize / 2.0F};
+  for (const Bounds& place : places) {
+    const Bounds onMap = place.Transformed(viewProjection);
+    Patch patch{glm::clamp(glm::ivec2(glm::floor((Vec2(onMap.min) + 1.0F) * texelsPerUnit)) - patchMargin, 0,
+                           gl::shadowMapSize),
+                glm::clamp(glm::ivec2(glm::ceil((Vec2(onMap.max) + 1.0F) * texelsPerUnit)) + patchMargin, 0,
+                           gl::shadowMapSize)};
+    if (patch.low.x >= patch.high.x || patch.low.y >= patch.high.y) continue;
+    // The parts of one figure overlap: copied as one, no texel is copied twice.
+    for (auto other = covered.begin(); other != covered.end();) {
+      if (glm::all(glm::lessThan(patch.low, other->high)) && glm::all(glm::lessThan(other->low, patch.high))) {
+        patch = {glm::min(patch.low, other->low), glm::max(patch.high, other->high)};
+        covered.erase(other);
+        other = covered.begin();
+      } else {
+        ++other;
+      }
+    }
+    covered.push_back(patch);
+  }
   DrawInto(framebuffer, viewProjection, moving, false, batcher);
 }
 

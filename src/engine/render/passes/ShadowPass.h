@@ -12,8 +12,9 @@ namespace sorvane {
 /// Draws how far the sun reaches, for the part of its shadow bounds that a camera sees.
 ///
 /// Most casters stand still from one frame to the next, so they are drawn into a map of their own that is kept while
-/// they and the sun's view stay as they are; each frame starts from a copy of it and adds only what moves, or uses it
-/// as it is when nothing does.
+/// they and the sun's view stay as they are. The map in use is that one with what moves drawn over it: each frame
+/// copies back only the patches that the last frame's moving casters covered, and draws them where they are now. When
+/// nothing moves the kept map is used as it is.
 class ShadowPass {
  public:
   struct Result {
@@ -49,6 +50,12 @@ class ShadowPass {
     bool operator==(const StillView& other) const = default;
   };
 
+  /// Texels of the maps, from `low` up to but not including `high`.
+  struct Patch {
+    glm::ivec2 low{0};
+    glm::ivec2 high{0};
+  };
+
   /// Where a caster was when last drawn, and for how many draws it has stayed there.
   struct Motion {
     Mat4 matrix{0};
@@ -57,6 +64,10 @@ class ShadowPass {
   };
 
   bool StandsStill(const Renderer& renderer, bool skinned);
+  /// Brings `map` back to what `stillMap` shows and draws what moves over it.
+  /// `places` are the world boxes of the moving casters.
+  void DrawMoving(const Mat4& viewProjection, const std::vector<Bounds>& places, std::vector<DrawItem>& moving,
+                  MeshBatcher& batcher);
   void DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshBatcher& batcher);
   /// Answers what it drew.
   RenderStats DrawInto(GLuint target, const Mat4& viewProjection, std::vector<DrawItem>& items, bool clears,
@@ -75,6 +86,9 @@ class ShadowPass {
   StillView kept;        ///< What `stillMap` shows.
   RenderStats keptWork;  ///< What drawing `stillMap` took.
   StillView lastUnkept;  ///< The still casters of the last draw that could not use `stillMap`.
+  /// Whether `map` shows what `stillMap` does outside `covered`, which the moving casters drawn into it cover.
+  bool mapFollowsStill = false;
+  std::vector<Patch> covered;
 };
 
 }  // namespace sorvane
