@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "content/Scenes.h"
-#include "content/panels/VideoCard.h"
+#include "content/panels/HostCards.h"
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 
@@ -55,7 +55,7 @@ Path FromEnvironment(const char* variable) {
 Game::Game(const GameOptions& options)
     : engine(Completed(options.engine, ProgramNamed(options.program))),
       mainScene(ProgramNamed(options.program).mainScene) {
-  Host::Install(options.host ? options.host : std::make_shared<DesktopHost>(ShowVideoCard));
+  Host::Install(options.host ? options.host : std::make_shared<DesktopHost>(ShowVideoCard, AskToLeave));
   RegisterScenes();
   if (options.beforeFirstScene) options.beforeFirstScene();
   Scene::Load(ProgramNamed(options.program).firstScene);

@@ -100,7 +100,7 @@ bool DesktopHost::Call(std::string_view method, const Arguments& arguments) {
 
 bool DesktopHost::StartAction(const std::string& action) {
   if (action == "Exit" || action == "exit") {
-    Engine::RequestQuit();
+    Leave();
     return true;
   }
   if (action == "Reward" && !videoEnds) {
@@ -109,6 +109,16 @@ bool DesktopHost::StartAction(const std::string& action) {
     Answer("TurnOffUserInteraction");
   }
   return action == "Reward" || action == "Share";
+}
+
+void DesktopHost::Leave() {
+  if (!askToLeave) {
+    Engine::RequestQuit();
+  } else if (leaveCard) {
+    leaveCard->Destroy();  // Asked again while asking: the player meant to stay.
+  } else {
+    leaveCard = askToLeave([] { Engine::RequestQuit(); });
+  }
 }
 
 void DesktopHost::Tick() {

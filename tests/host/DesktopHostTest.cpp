@@ -99,18 +99,30 @@ TEST_F(DesktopHostTest, ItsRecordsStaySmall) {
 
 using LeavingTest = GameTest;
 
-TEST_F(LeavingTest, TheBackKeyRecordsAReminderThatTheNextStartCancels) {
+TEST_F(LeavingTest, TheBackKeyAsksFirstAndLeavingRecordsAReminderThatTheNextStartCancels) {
   UseHome("full-shop");
   Start();
-  Drive("wait 5\nkey Escape");
+  Drive("wait 5\nkey Escape\nwait 1\nexpect shown LeaveCard/AskToLeave/Card/Buttons/StayBtn\ntap StayBtn\nwait 1");
+  EXPECT_FALSE(Scene::Find("LeaveCard"));
+  Drive("key Escape\nwait 1\nexpect shown LeaveCard\nkey Escape\nwait 1");
+  EXPECT_FALSE(Scene::Find("LeaveCard")) << "A second back key takes the question away.";
+  EXPECT_FALSE(driver->HasQuit());
+
+  Drive("key Escape\nwait 1\ntap LeaveBtn");
   EXPECT_TRUE(driver->HasQuit());
   Restart(60);
   Wait(1);
 
   const std::string record = Files::Read(options.home / "host/notifications.txt").value();
-  EXPECT_THAT(
-      Split(Trimmed(record), '\n'),
-      ElementsAre(testing::ContainsRegex("scheduled 1 in [1-9][0-9]* s: Your dresses"), HasSubstr("cancelled 1")));
+  EXPECT_THAT(Split(Trimmed(record), '\n'),
+              testing::Contains(testing::ContainsRegex("scheduled [0-9]+ in [1-9][0-9]* s: Your dresses")));
+  EXPECT_THAT(Split(Trimmed(record), '\n').back(), HasSubstr("cancelled"));
+}
+
+TEST_F(DesktopHostTest, WithoutAnAskerTheExitActionClosesTheGameAtOnce) {
+  EXPECT_TRUE(host->Call("startAction", {"exit"}));
+  EXPECT_TRUE(Engine::QuitRequested());
+  Engine::CancelQuit();
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Node.h"
 
 namespace sorvane {
 
 /// Covers the screen with the card that stands in for a rewarded video, with a bar that fills in that time.
 Ref<Node> ShowVideoCard(float seconds);
+
+/// Asks whether to close the game. "Close" calls `leave`; "Stay" takes the card away.
+Ref<Node> AskToLeave(const std::function<void()>& leave);
 
 }  // namespace sorvane

@@ -1,0 +1,78 @@
+#include "content/panels/HostCards.h"
+
+#include "content/widgets/Motions.h"
+#include "content/widgets/Widgets.h"
+#include "core/LanguageManager.h"
+
+namespace sorvane {
+namespace {
+
+using namespace Widgets;
+
+constexpr int overEverything = 100;
+
+/// The card comes after the scene's texts were translated, so it translates its own.
+std::string Translated(const std::string& name, const std::string& english) {
+  const Ref<LanguageManager> language = LanguageManager::Instance();
+  return language ? language->Translated(name, english) : english;
+}
+
+Widget AddText(const Widget& card, const std::string& name, const std::string& english, float size) {
+  return Label(card, name, Translated(name, english), size);
+}
+
+Ref<Canvas> CardCanvas(std::string name) {
+  const Ref<Canvas> canvas = Canvas::Create(std::move(name), Canvas::Mode::Overlay);
+  canvas->order = overEverything;
+  return canvas;
+}
+
+}  // namespace
+
+Ref<Node> ShowVideoCard(float seconds) {
+  const Ref<Canvas> canvas = CardCanvas("VideoCard");
+
+  const DialogParts dialog = Dialog(canvas->node, "StandIn", {620, 440});
+  dialog.shade.Get<Image>()->color = Palette::ink;
+  Title(dialog.card, {}, {}, Tone::Sky);
+  Icon(dialog.card, "Icon", "Video").Around(Anchor::top, {0, -135}, {130, 130})->Add<Animator>(Motions::Pulse());
+  AddText(dialog.card, "_videoStandIn", "This card stands in for a video.", 30).AlongTop(205, 60, 40);
+  AddText(dialog.card, "_videoStandInHint", "There are no advertisements here. Your reward comes in a moment.", 21)
+      .AlongTop(268, 70, 60)
+      .Get<Text>()
+      ->color = mutedColor;
+
+  const ClipPtr filling = AnimationClip::Make("Filling", seconds);
+  filling->Fill("Fill Area/Fill", {{0, 0.05F}, {seconds, 1}});
+  ProgressBar(dialog.card, "Bar", Tone::Mint, 30)
+      .AlongBottom(44, 30, 70)
+      ->Add<Animator>(StateMachine::Playing(filling));
+
+  dialog.root->SetActive(true);
+  dialog.root.Get<Animator>()->SetBool("IsOpen", true);
+  return canvas->node;
+}
+
+Ref<Node> AskToLeave(const std::function<void()>& leave) {
+  const Ref<Canvas> canvas = CardCanvas("LeaveCard");
+  const DialogParts dialog = Dialog(canvas->node, "AskToLeave", {620, 450});
+  Title(dialog.card, {}, {}, Tone::Plum);
+  Icon(dialog.card, "Icon", "Door").Around(Anchor::top, {0, -135}, {130, 130});
+  AddText(dialog.card, "_leaveQuestion", "Close the shop for now?", 30).AlongTop(200, 50, 40);
+  AddText(dialog.card, "_leaveHint", "Your shop is saved, and its racks go on selling while you are away.", 21)
+      .AlongTop(252, 64, 60)
+      .Get<Text>()
+      ->color = mutedColor;
+
+  const Widget buttons = Row(dialog.card, "Buttons", 24).AlongBottom(36, 68);
+  TextButton(buttons, "StayBtn", "_leaveStay", Translated("_leaveStay", "Stay"), Tone::Mint)
+      .OnClick(std::function<void()>([card = canvas->node] { card->Destroy(); }));
+  TextButton(buttons, "LeaveBtn", "_leaveClose", Translated("_leaveClose", "Close"), Tone::Rose)
+      .OnClick(std::function<void()>(leave));
+
+  dialog.root->SetActive(true);
+  dialog.root.Get<Animator>()->SetBool("IsOpen", true);
+  return canvas->node;
+}
+
+}  // namespace sorvane
