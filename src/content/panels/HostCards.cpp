@@ -21,9 +21,12 @@ Widget AddText(const Widget& card, const std::string& name, const std::string& e
   return Label(card, name, Translated(name, english), size);
 }
 
+/// The cards come up over the shop, which lies across the screen, and over the designer, which stands up on it: they
+/// take the size of the shop's dialogs on either.
 Ref<Canvas> CardCanvas(std::string name) {
   const Ref<Canvas> canvas = Canvas::Create(std::move(name), Canvas::Mode::Overlay);
   canvas->order = overEverything;
+  canvas->referenceSize = {720, 720};
   return canvas;
 }
 
