@@ -28,6 +28,7 @@ Ref<LazyLoadManager> FramedPicture(const Widget& card, const Vec2& size) {
 /// The two answers in a row. During the tutorial there is no saying no.
 Widget BuildAnswers(const Stage& stage, const Widget& parent, PopUpForm& form) {
   const Ref<PopUpManager> popUps = stage.Manager<PopUpManager>();
+  Group(parent, "HandRoom").Sized({cardWidth, 10});  // The tutorial's hand points at the answers from above.
   const Widget row = Row(parent, "Buttons", 20).Sized({cardWidth, answerSize.y});
   const Widget cancel = stage.AfterTutorial(Row(row, "Cancel")).Sized(answerSize);
   cancel.Get<RowLayout>()->fitsWidth = true;

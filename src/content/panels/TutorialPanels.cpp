@@ -143,9 +143,9 @@ Ref<Menu> Greeting(const Ref<Node>& panels, std::string name, const Line& title,
 
 /// Its origin is the fingertip. Unturned, it points down and to the left.
 Ref<UiRect> AddHand(const Ref<Node>& pointer) {
-  constexpr float size = 92;
+  constexpr float size = 84;
   constexpr float tapSeconds = 0.9F;
-  constexpr Vec2 near{size * 0.08F, -size * 0.42F - 14};
+  constexpr Vec2 near{size * 0.08F, -size * 0.42F + 10};
   constexpr Vec2 far = near + Vec2{0, -20};
 
   const Widget hand = Group(pointer, "Hand").Around(Anchor::center, {}, Vec2{2});
