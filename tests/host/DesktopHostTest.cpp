@@ -1,5 +1,6 @@
 #include "host/DesktopHost.h"
 
+#include "core/GlobalVariables.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Web.h"
 #include "support/GameTest.h"
@@ -104,6 +105,7 @@ TEST_F(LeavingTest, TheBackKeyAsksFirstAndLeavingRecordsAReminderThatTheNextStar
   Start();
   Drive("wait 5\nkey Escape\nwait 1\nexpect shown LeaveCard/AskToLeave/Card/Buttons/StayBtn\ntap StayBtn\nwait 1");
   EXPECT_FALSE(Scene::Find("LeaveCard"));
+  EXPECT_FALSE(GlobalVariables::clickedOnGUI) << "The shop answers the pointer again.";
   Drive("key Escape\nwait 1\nexpect shown LeaveCard\nkey Escape\nwait 1");
   EXPECT_FALSE(Scene::Find("LeaveCard")) << "A second back key takes the question away.";
   EXPECT_FALSE(driver->HasQuit());

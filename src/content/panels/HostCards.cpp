@@ -3,6 +3,7 @@
 #include "content/widgets/Motions.h"
 #include "content/widgets/Widgets.h"
 #include "core/LanguageManager.h"
+#include "interface/ClickedOnGuiElement.h"
 
 namespace sorvane {
 namespace {
@@ -27,6 +28,7 @@ Ref<Canvas> CardCanvas(std::string name) {
   const Ref<Canvas> canvas = Canvas::Create(std::move(name), Canvas::Mode::Overlay);
   canvas->order = overEverything;
   canvas->referenceSize = {720, 720};
+  canvas->node->Add<ClickedOnGuiElement>();  // What is pressed on a card is not also pressed on the shop under it.
   return canvas;
 }
 
