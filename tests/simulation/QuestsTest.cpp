@@ -1,7 +1,12 @@
 #include <set>
 
 #include "core/Lists.h"
+#include "core/catalogues/Paints.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "interface/camera/CameraManager.h"
 #include "interface/lists/ScrollManger.h"
+#include "interface/menus/MenuManager.h"
 #include "interface/popups/PopUpManager.h"
 #include "simulation/ShopTest.h"
 #include "simulation/economy/GemsManager.h"
@@ -23,6 +28,34 @@ QuestPtr AddQuest(QuestType type, int dress, int count, int money = 0) {
   task.countToBuyOrderLearn = count;
   SC::questManager->AddQuest(quest);
   return quest;
+}
+
+TEST_F(QuestsTest, AShortcutToAPaintOpensItsPurchaseInTheTopViewWithoutTheShopsButtons) {
+  OpenQuietFullShop();
+  const Animator& sideButtons = *SC::menuManager->sideBtnsAnimator;
+  for (const std::string category : {"Walls", "Floors"}) {
+    SCOPED_TRACE(category);
+    const QuestPtr quest = AddQuest(QuestType::Buy, Paints::ById(category).begin()->first, 1);
+    quest->listOfSubQuests.front().catToBuyOrderLearn = category;
+    SC::menuManager->questsBtn->Get<Button>()->OnClick();
+    Wait(1);
+    SC::menuManager->ShowPreviousMenu();  // The task is pressed while the quests slide away and the buttons come back.
+
+    SC::questManager->ClickedOnSubQuest(quest, 0);
+    Wait(1);
+    EXPECT_TRUE(SC::cameraManager->lookFromTop);
+    EXPECT_FALSE(sideButtons.GetBool("Open"));
+    EXPECT_EQ(SC::popUpManager->idOfQuestion, Question::buyMaterial);
+
+    SC::menuManager->ShowPreviousMenu();  // No, thank you: back to the furniture lists.
+    Wait(1);
+    EXPECT_TRUE(SC::cameraManager->lookFromTop);
+    EXPECT_FALSE(sideButtons.GetBool("Open"));
+    SC::menuManager->ShowPreviousMenu();
+    Wait(2);
+    EXPECT_FALSE(SC::cameraManager->lookFromTop);
+    EXPECT_TRUE(sideButtons.GetBool("Open"));
+  }
 }
 
 TEST_F(QuestsTest, CollectingOrSkippingRemovesThatVeryQuestAndPaysOnce) {

@@ -72,6 +72,8 @@ void QuestManager::OfferMaterialOf(const SubQuest& task) {
                                          true);
   ShowShop();
   SC::cameraManager->LookFromTop(true);
+  // As for an element: the shop's buttons would otherwise stand out over the top view, where they do not belong.
+  SC::menuManager->ShowAllButtonsInIngameMenu(false);
 }
 
 void QuestManager::ClickedOnBuySubQuest(const SubQuest& task) {
