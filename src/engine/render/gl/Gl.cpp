@@ -159,6 +159,14 @@ void MakeShadowMap(GLuint map, GLuint framebuffer) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
 }
 
+void Drew() {
+  constexpr int drawsPerHandOver = 32;
+  static int sinceHandOver = 0;
+  if (++sinceHandOver < drawsPerHandOver) return;
+  glFlush();
+  sinceHandOver = 0;
+}
+
 void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride,
                   std::size_t offset) {
   glEnableVertexAttribArray(location);

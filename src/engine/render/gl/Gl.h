@@ -65,6 +65,11 @@ struct DrawState {
 
 void Apply(const DrawState& state);
 
+/// To follow every draw call. A rasteriser that gathers a whole pass before it draws would otherwise sit idle while
+/// the pass is sent; handed over in parts, the first are drawn while the later are still being prepared. Fewer calls
+/// per part lose more to the hand-overs than they gain.
+void Drew();
+
 /// Colour and depth, or depth alone, of the bound framebuffer.
 void Clear(const Color& color);
 void ClearDepth();

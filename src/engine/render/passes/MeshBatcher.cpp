@@ -10,11 +10,6 @@ namespace {
 /// A matrix travels as its first three rows.
 constexpr std::size_t rowsPerMatrix = 3;
 
-/// A rasteriser that gathers a whole pass before it draws would otherwise sit idle while the pass is sent; handed
-/// over in parts, the first are drawn while the later are still being prepared. Fewer calls per part lose more to
-/// the hand-overs than they gain.
-constexpr int drawsPerHandOver = 32;
-
 std::size_t BoneCount(const Mesh& mesh) { return std::min<std::size_t>(mesh.bindPoses.size(), Mesh::maxBones); }
 
 }  // namespace
@@ -82,10 +77,7 @@ int MeshBatcher::Submit(Batch batch) {
   const DrawItem& item = batch.front();
   const int triangles =
       gl::GpuMesh::Of(*item.mesh).Draw(item.firstSlot, item.slotCount, static_cast<int>(batch.size()));
-  if (++sinceHandOver == drawsPerHandOver) {
-    glFlush();
-    sinceHandOver = 0;
-  }
+  gl::Drew();
   return triangles;
 }
 

@@ -51,7 +51,6 @@ class MeshBatcher {
   gl::Name instances{gl::Name::Kind::Buffer};
   gl::Name bones{gl::Name::Kind::Buffer};
   std::vector<Vec4> rows;
-  int sinceHandOver = 0;
 };
 
 }  // namespace sorvane
