@@ -95,6 +95,17 @@ TEST_F(DrawingTest, EqualThingsAreOneDrawAndWhatIsOutOfViewIsNone) {
   EXPECT_THAT(picture->GetPixel(80, 50), LooksLike(blue));
 }
 
+TEST_F(DrawingTest, FurnitureWithoutAPictureLooksAsWithAWhiteOne) {
+  const MaterialPtr bare = Paint(Color::Hex(0xC08040), "ElementShader");
+  const MaterialPtr white = Paint(Color::Hex(0xC08040), "ElementShader");
+  white->SetTexture("_MainTex", std::make_shared<Texture>(4, 4, Color32::From(Colors::white)));
+  Square({-3, 0, 0}, bare);
+  Square({3, 0, 0}, white);
+  const TexturePtr picture = Picture();
+  EXPECT_THAT(picture->GetPixel(20, 50), LooksLike(picture->GetPixel(80, 50)));
+  EXPECT_THAT(picture->GetPixel(20, 50), testing::Not(LooksLike(Colors::black)));
+}
+
 TEST_F(DrawingTest, TheSunThrowsAShadowAlongItsRays) {
   const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
   sun->node->SetEuler({0, 45, 0});

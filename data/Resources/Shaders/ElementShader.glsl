@@ -8,7 +8,11 @@ uniform sampler2D _MainTex;   // white
 uniform vec4 _MainTex_Tiling;
 
 vec4 Shade(Fragment f) {
+#ifdef UNTEXTURED
+  vec3 albedo = (_Color * f.color).rgb;  // The stand-in for no picture is white.
+#else
   vec3 albedo = (SampleColor(_MainTex, Tiled(f.uv, _MainTex_Tiling)) * _Color * f.color).rgb;
+#endif
   float metal = max(_Specular * 2.0 - 1.0, 0.0);
   float skyward = reflect(-f.toCamera, f.normal).y;
   albedo *= 1.0 + metal * (0.1 + 0.55 * skyward);

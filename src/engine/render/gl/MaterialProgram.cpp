@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/platform/Resources.h"
@@ -27,6 +28,13 @@ const Texture& StandIn(const Vec4& color) {
   return flat;
 }
 
+/// Whether no texture property of the material has a picture, so that each stands in as its one pixel.
+bool Untextured(const Material& material) {
+  return std::ranges::none_of(material.GetShader()->properties, [&](const Shader::Property& property) {
+    return property.kind == Shader::Kind::Texture && material.GetTexture(property.name);
+  });
+}
+
 }  // namespace
 
 MaterialProgram::MaterialProgram(const Shader& shader, const std::string& definitions)
@@ -44,6 +52,8 @@ const MaterialProgram* MaterialProgram::Use(const Material& material, bool skinn
   for (const std::string& keyword : material.Keywords()) {
     if (shader.UsesKeyword(keyword)) definitions += fmt::format("#define {}\n", keyword);
   }
+  // Looking up a picture of one pixel costs as much as any other, so a shader may leave it out.
+  if (shader.UsesKeyword("UNTEXTURED") && Untextured(material)) definitions += "#define UNTEXTURED\n";
 
   if (!shader.gpu.resource) shader.gpu.resource = std::make_unique<Variants>();
   auto& variants = static_cast<Variants&>(*shader.gpu.resource).byDefinitions;
