@@ -41,6 +41,14 @@ class DrawingTest : public EngineTest {
     return Scene::Root().AddChild("Square", at)->Add<MeshRenderer>(square, material);
   }
 
+  /// A sun shining from 45 degrees to the right onto a grey floor behind everything else.
+  void SunOverAFloor() const {
+    const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
+    sun->node->SetEuler({0, 45, 0});
+    sun->shadowBounds = {Vec3{-5}, Vec3{5}};
+    Square({}, Paint(Color::Hex(0x808080)))->node->SetLocalScale(Vec3{5});
+  }
+
   static TexturePtr Picture() { return Screen::ReadPixels(0, 0, Screen::Width(), Screen::Height()); }
 
   Ref<Camera> camera = Scene::Root().AddChild("Camera", {0, 0, -10})->Add<Camera>();
@@ -107,10 +115,7 @@ TEST_F(DrawingTest, FurnitureWithoutAPictureLooksAsWithAWhiteOne) {
 }
 
 TEST_F(DrawingTest, TheSunThrowsAShadowAlongItsRays) {
-  const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
-  sun->node->SetEuler({0, 45, 0});
-  sun->shadowBounds = {Vec3{-5}, Vec3{5}};
-  Square({}, Paint(Color::Hex(0x808080)))->node->SetLocalScale(Vec3{5});
+  SunOverAFloor();
   Square({0, 0, -3}, Paint(Colors::red));
   const TexturePtr picture = Picture();
   EXPECT_LT(picture->GetPixel(80, 50).g, picture->GetPixel(20, 50).g - 0.05F);
@@ -118,10 +123,7 @@ TEST_F(DrawingTest, TheSunThrowsAShadowAlongItsRays) {
 }
 
 TEST_F(DrawingTest, AShadowKeptWhileItsCasterStandsStillFollowsItAsItMovesChangesAndGoes) {
-  const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
-  sun->node->SetEuler({0, 45, 0});
-  sun->shadowBounds = {Vec3{-5}, Vec3{5}};
-  Square({}, Paint(Color::Hex(0x808080)))->node->SetLocalScale(Vec3{5});
+  SunOverAFloor();
   const Ref<MeshRenderer> caster = Square({0, 0, -3}, Paint(Colors::red));
   caster->mesh = std::make_shared<Mesh>(*square);
   const auto standStill = [&] {
@@ -161,10 +163,7 @@ TEST_F(DrawingTest, AShadowKeptWhileItsCasterStandsStillFollowsItAsItMovesChange
 }
 
 TEST_F(DrawingTest, ACasterThatKeepsMovingOverAKeptShadowLeavesNothingWhereItWas) {
-  const Ref<Sun> sun = Node::Create("Sun")->Add<Sun>();
-  sun->node->SetEuler({0, 45, 0});
-  sun->shadowBounds = {Vec3{-5}, Vec3{5}};
-  Square({}, Paint(Color::Hex(0x808080)))->node->SetLocalScale(Vec3{5});
+  SunOverAFloor();
   Square({0, 0, -3}, Paint(Colors::red));
   const Ref<MeshRenderer> mover = Square({0, 3, -3}, Paint(Colors::red));
   const auto shaded = [&](const TexturePtr& picture, int x, int y) {
