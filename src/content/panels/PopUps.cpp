@@ -10,6 +10,8 @@ using namespace Widgets;
 
 constexpr float cardWidth = 520;
 constexpr Vec2 answerSize{170, 72};
+/// Between a question and its answers, for the tutorial's hand, which points at them from above.
+constexpr float handRoom = 10;
 
 Widget Answer(const Ref<Node>& parent, std::string name, std::string_view icon, Tone tone) {
   const Widget button = Pressable(Tile(parent, std::move(name), tone)).Sized(answerSize);
@@ -28,7 +30,7 @@ Ref<LazyLoadManager> FramedPicture(const Widget& card, const Vec2& size) {
 /// The two answers in a row. During the tutorial there is no saying no.
 Widget BuildAnswers(const Stage& stage, const Widget& parent, PopUpForm& form) {
   const Ref<PopUpManager> popUps = stage.Manager<PopUpManager>();
-  Group(parent, "HandRoom").Sized({cardWidth, 10});  // The tutorial's hand points at the answers from above.
+  Group(parent, "HandRoom").Sized({cardWidth, handRoom});
   const Widget row = Row(parent, "Buttons", 20).Sized({cardWidth, answerSize.y});
   const Widget cancel = stage.AfterTutorial(Row(row, "Cancel")).Sized(answerSize);
   cancel.Get<RowLayout>()->fitsWidth = true;
