@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "designer/model/materials/Pattern.h"
+#include "designer/model/materials/ProceduralMaterial.h"
+
 namespace sorvane::Kestrova {
 namespace {
 
@@ -17,6 +20,34 @@ TEST(PatternGenerator, EachChannelTakesItsColourInEveryRepeat) {
 
   for (int stripe = 0; stripe < 12; ++stripe) {
     EXPECT_EQ(Color32::From(print->GetPixel(4 * stripe + 2, 20)), Color32::From(colors.at(stripe % 4 % 3))) << stripe;
+  }
+}
+
+TEST(PatternGenerator, EachNumberOfColoursFeedsTheInputsItShould) {
+  const auto ink = [](const Color& color) { return std::make_shared<MaterialColor>(MaterialColor{.color = color}); };
+  const Color left = Color::Hex(0x123456);  // What the previous record left in the generator.
+  struct Case {
+    int numOfColors;
+    std::array<Color, 3> inputs;
+  };
+  for (const Case& each : {Case{1, {colors[0], colors[0], colors[0]}}, Case{2, {colors[0], left, colors[1]}},
+                           Case{3, {colors[0], colors[2], colors[1]}}}) {
+    SCOPED_TRACE(each.numOfColors);
+    ProceduralMaterial generator;
+    generator.colors = {left, left, left};
+    Pattern record;
+    record.numOfColors = each.numOfColors;
+    record.color1 = ink(colors[0]);
+    record.color2 = ink(colors[1]);
+    record.color3 = ink(colors[2]);
+    record.currentTile = 4;
+    record.startTile = 0.5F;
+    record.SetDiffusePropertiesToProcedualMat(generator);
+    for (std::size_t input = 0; input < 3; ++input) {
+      EXPECT_EQ(Color32::From(generator.colors.at(input)), Color32::From(each.inputs.at(input))) << input;
+    }
+    EXPECT_EQ(generator.patternTiling, Vec2{2});
+    EXPECT_TRUE(generator.GeneratedTexture());
   }
 }
 

@@ -55,6 +55,23 @@ TEST_F(Saving, ADesignComesBackAfterARestartJustAsItWas) {
   EXPECT_EQ(Orders::StoreOf(*Orders::Find(1))->nameOfStore, "Petal & Pin");
 }
 
+TEST_F(Saving, ADesignWhoseOrderIsGoneIsSavedAgainUnderItsOwnId) {
+  Save();
+  Drive("wait 4");
+  Orders::Delete(1);
+  ASSERT_TRUE(Parser::SaveClothOrders());
+
+  Open();
+  Load(1);
+  Save("MarinaBay");
+  Drive("wait 4");
+  EXPECT_THAT(ListedIds(), ElementsAre(1));
+  ASSERT_TRUE(Orders::Find(1));
+  EXPECT_EQ(Orders::StoreOf(*Orders::Find(1))->nameOfStore, "Marina Bay");
+  EXPECT_TRUE(Files::Exists(DesignFiles::OrderThumb(1)));
+  EXPECT_FALSE(Files::Exists(DesignFiles::Design(2)));
+}
+
 TEST_F(Saving, ANewDesignTakesNoIdThatAFileOrAnOrderHas) {
   ASSERT_TRUE(Files::Write(DesignFiles::Design(1), "somebody's"));
   const ClothesOrderPtr other = Orders::Find(1001)->Copy();
@@ -107,6 +124,45 @@ TEST_F(Saving, TheThumbnailShowsTheDressWithItsAccessoriesOnATransparentGround) 
     if (pixel.a == 255 && pixel.g > plain->Pixels()[index].g + 50) ++ofTheStone;
   }
   EXPECT_GT(ofTheStone, 20);
+}
+
+TEST_F(Saving, AnExportedThumbnailIsFramedAsTheShopsOwnAre) {
+  struct Box {
+    int left = 256;
+    int right = 0;
+    int low = 256;
+    int high = 0;
+  };
+  const auto opaque = [](const Texture& picture) {
+    Box box;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        if (picture.GetPixel(x, y).a < 0.5F) continue;
+        box = {std::min(box.left, x), std::max(box.right, x), std::min(box.low, y), std::max(box.high, y)};
+      }
+    }
+    return box;
+  };
+  const Box shipped = opaque(*Picture(options.data / "Resources/OrderThumbs/Dresses/Order_1001.png"));
+
+  // A long skirt and a short one, both turned away a little.
+  for (const int skirt : {1, 3}) {
+    SCOPED_TRACE(skirt);
+    OpenPart(Keys::bottoms);
+    Pick(skirt);
+    ShowWholeFigure();
+    Drive("drag 150 500 250 500 0.4\nwait 1");
+    Save();
+    Drive("wait 4");
+    const int id = ListedIds().back();
+    const TexturePtr thumb = Picture(DesignFiles::OrderThumb(id));
+    ASSERT_EQ(thumb->Width(), 256);
+    const Box dress = opaque(*thumb);
+    EXPECT_NEAR(dress.low, shipped.low, 6);
+    EXPECT_NEAR(dress.high, shipped.high, 6);
+    EXPECT_NEAR(dress.left + dress.right, 255, 8);
+    BeginDesign();
+  }
 }
 
 TEST_F(Saving, PicturesStayInsideAWideWindow) {

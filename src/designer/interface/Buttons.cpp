@@ -27,13 +27,26 @@ void ShowMode(const std::string& mode, bool show) {
 
 }  // namespace
 
-void MenuMenager::RefreshWholeFigureControls() const {
-  const bool whole = Shows("SelectModels") && Manager<CameraMenager>()->MovedOut();
-  OnStage("Model/ArrowsForRotate")->SetActive(whole && !Manager<ModelMenager>()->creatingTexture);
-  HideShareDesignBtn(!whole);
+bool MenuMenager::ShowsWholeFigure() const { return Shows("SelectModels") && Manager<CameraMenager>()->MovedOut(); }
+
+// Neither a picture nor the spinner may have the arrows in it.
+void MenuMenager::RefreshArrowsToRotate() const {
+  const bool loading = OnCanvas("Loading")->Get<Animator>()->GetBool("IsOpen");
+  OnStage("Model/ArrowsForRotate")
+      ->SetActive(ShowsWholeFigure() && !loading && !Manager<ModelMenager>()->creatingTexture);
 }
 
-void MenuMenager::HideLoading(bool hide) const { OnCanvas("Loading")->Get<Animator>()->SetBool("IsOpen", !hide); }
+void MenuMenager::RefreshWholeFigureControls() const {
+  RefreshArrowsToRotate();
+  HideShareDesignBtn(!ShowsWholeFigure());
+}
+
+void MenuMenager::HideLoading(bool hide) const {
+  const Ref<Animator> overlay = OnCanvas("Loading")->Get<Animator>();
+  if (overlay->GetBool("IsOpen") == !hide) return;
+  overlay->SetBool("IsOpen", !hide);
+  RefreshArrowsToRotate();
+}
 
 void MenuMenager::OpenTileHolder(bool open, int setTile) const {
   const Ref<Node> editor = ScrollMenager::MaterialEditor();

@@ -124,14 +124,25 @@ void MenuMenager::BackToLastMenu() {
   const auto parent = previusMenu.find(CurrentMenu->node->name);
   if (models->ChoosingStore()) {
     models->OpenShopsMenu(false);
-  } else if (Shows("TutorialPattern")) {
-    SetBackMenuForTutorial();
   } else if (Shows("SelectModels") && Manager<CameraMenager>()->moveIn) {
     Manager<CameraMenager>()->MoveCameraOut();
   } else if (parent != previusMenu.end()) {
     LeaveFor(parent->second);
+  } else if (Shows("TutorialPattern") && LastMenu) {
+    LeaveHint();
   } else {
     LastMenu ? ShowMenu(LastMenu->node->name) : ShowAdd("exit");
+  }
+}
+
+// The hint stands in for a material editor whose cards are already up, so it is left as that editor would be.
+void MenuMenager::LeaveHint() {
+  OpenTileHolder(false, -1);
+  ShowMenu(LastMenu->node->name);
+  if (Shows("EditAccessories")) {
+    Carousel()->OpenScroll(false);
+  } else if (Shows("SelectModels")) {
+    Carousel()->RefreshScroll(typeOfDressPart);
   }
 }
 

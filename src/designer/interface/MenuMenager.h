@@ -45,8 +45,10 @@ class MenuMenager final : public Component {
   void DisablePopUp() const { popupAnimator->SetBool("IsOpen", false); }
   void HideLoading(bool hide) const;
 
-  /// The arrows around her feet and the buttons for the whole design show only with the whole figure.
+  /// The arrows around her feet and the buttons for the whole design show only with the whole figure; the arrows
+  /// not under the spinner either.
   void RefreshWholeFigureControls() const;
+  void RefreshArrowsToRotate() const;
 
   /// Slides the tile slider in or out, and sets it unless `setTile` is -1.
   void OpenTileHolder(bool open, int setTile) const;
@@ -87,7 +89,9 @@ class MenuMenager final : public Component {
   void ShowAdd(const std::string& nameId) const;
 
  private:
+  bool ShowsWholeFigure() const;
   void LeaveFor(const std::string& parent);
+  void LeaveHint();
   void ShowIDsAndFPS(bool show);
 
   Ref<Menu> LastMenu;  ///< The last that was left and is no overlay.

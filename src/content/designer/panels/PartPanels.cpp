@@ -59,6 +59,15 @@ void AddSelectModels(const Workbench& bench) {
   IconButton(zoom, "ZoomIn", "ZoomIn", Tone::Sky, 84)
       .OnClick(bench.carousel, &ScrollMenager::RefreshScroll, Keys::tops);
   IconButton(zoom, "ZoomOut", "ZoomOut", Tone::Sky, 84).OnClick(bench.camera, &CameraMenager::MoveCameraOut);
+  // Under the zoom: close up, a turn to face the part; with the whole figure, back to the view of the start.
+  IconButton(zoom, "TurnToPart", "Rotate", Tone::Sky, 84)
+      .At(Anchor::top, {0, -100}, {84, 84})
+      .OnClick(bench.turner, &RotationOfModel::RotateDress);
+  IconButton(zoom, "ResetView", "Home", Tone::Sky, 84)
+      .At(Anchor::top, {0, -100}, {84, 84})
+      .OnClick(bench.turner, &RotationOfModel::ResetRotateOfModel)
+      .OnClick(bench.turner, &RotationOfModel::ResetRotaionOfCamera)
+      .OnClick(bench.turner, &RotationOfModel::ResetPostionOfCamera);
 
   const Widget tools = Group(panel, "AddAccessoriesEditMaterial");
   tools->Add<CanvasGroup>();

@@ -21,7 +21,7 @@ namespace {
 using GlobalVariables::listSaveItem;
 
 /// Until the panel has opened and laid its rows out.
-constexpr float firstPassSeconds = 0.1F;
+constexpr float firstPassSeconds = 0.5F;
 
 Ref<Node> ListView() { return OnCanvas("Load/Panel/Holder/ScrollRect"); }
 std::string RowName(int id) { return fmt::format("Button_{}", id); }

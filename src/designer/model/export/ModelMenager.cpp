@@ -113,8 +113,9 @@ void ModelMenager::SaveToShop(const std::string& nameOfShop) {
 
   const StorePtr store = LastWhere(listOfStores, [&](const StorePtr& each) { return each->nameOfStore == nameOfShop; });
   const Ref<ScrollMenager> carousel = Carousel();
-  const bool again = carousel->fromLoad && Orders::Find(carousel->currentSaveItem.indexName);
-  order->XML_ID = again ? carousel->currentSaveItem.indexName : Orders::FreeId(store != nullptr);
+  // A loaded design keeps its id, so that its file, its picture and its order are replaced, even when the order is
+  // gone and a store had to be chosen again.
+  order->XML_ID = carousel->fromLoad ? carousel->currentSaveItem.indexName : Orders::FreeId(store != nullptr);
   order->idOfStore = store ? store->id : ClothesOrder::noStore;
   if (!Parser::SaveCurrentDesign(order->XML_ID)) {
     Manager<MenuMenager>()->ShowMessageOnPopup(Message::notSaved);

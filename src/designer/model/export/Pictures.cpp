@@ -45,6 +45,50 @@ bool CreateTextures(const glm::ivec2& size, std::string_view file, const std::st
   return Files::Write(Files::HomeFolder() / file, picture->ToPng());
 }
 
+/// The shop's own thumbnails show the dress as tall as the picture, less this share for a margin.
+constexpr float thumbMargin = 1.07F;
+
+/// Every vertex of what the camera sees below `root`, in the world, as it stands now.
+std::vector<Vec3> SeenPoints(const Camera& camera, const Node& root) {
+  std::vector<Vec3> points;
+  for (const Ref<Renderer>& renderer : root.GetAllInSubtree<Renderer>()) {
+    if (!renderer->Running() || !renderer->mesh || (camera.layers & MaskOf(renderer->node->Layer())) == 0) continue;
+    const auto* skinned = dynamic_cast<const SkinnedRenderer*>(renderer.Get());
+    const MeshPtr posed = skinned ? skinned->Bake() : renderer->mesh;
+    for (const Vec3& point : posed->positions) points.push_back(renderer->node->TransformPoint(point));
+  }
+  return points;
+}
+
+/// Keeps the camera's direction and distance, but aims it at the middle of the points and narrows it until they fill
+/// the picture, as the shop's own thumbnails are framed.
+void FrameForThumb(Camera& camera, const std::vector<Vec3>& points) {
+  if (points.empty()) return;
+  Bounds box;
+  for (const Vec3& point : points) box.Include(point);
+  Node& eye = *camera.node;
+  const float away = distance(eye.Position(), box.Center());
+  Vec3 aim = box.Center();
+  float half = 0;
+  // The second pass centres what the first saw off the middle, as the nearer parts of a dress look larger.
+  for (int pass = 0; pass < 2; ++pass) {
+    eye.SetPosition(aim - Normalized(eye.Forward()) * away);
+    Vec2 low{unlimited};
+    Vec2 high{-unlimited};
+    for (const Vec3& point : points) {
+      const Vec3 seen = eye.InverseTransformPoint(point);
+      const Vec2 slope = Vec2{seen.x, seen.y} / std::max(seen.z, camera.nearPlane);
+      low = glm::min(low, slope);
+      high = glm::max(high, slope);
+    }
+    const Vec2 middle = (low + high) * 0.5F;
+    aim += (Normalized(eye.Right()) * middle.x + Normalized(eye.Up()) * middle.y) * away;
+    half = std::max((high.y - low.y) / 2, (high.x - low.x) / 2 / camera.Aspect());
+  }
+  eye.SetPosition(aim - Normalized(eye.Forward()) * away);
+  camera.fieldOfView = 2 * Degrees(std::atan(half * thumbMargin));
+}
+
 using OldShaders = std::map<MaterialPtr, ShaderPtr>;
 
 OldShaders ChangeToDepthShader(const Node& root) {
@@ -94,6 +138,9 @@ bool ModelMenager::CreateThumbForCurrentElement(int idOfClothOrder) const {
     return renderTexture->Read();
   };
   mainCamera->target = renderTexture;
+  const Vec3 place = mainCamera->node->LocalPosition();
+  const float angle = mainCamera->fieldOfView;
+  FrameForThumb(*mainCamera, SeenPoints(*mainCamera, *rootOfModel));
   rootOfRoom->SetActive(false);
   const TexturePtr originalTexture = render();
   const OldShaders listOfOldShaders = ChangeToDepthShader(*rootOfModel);
@@ -101,6 +148,8 @@ bool ModelMenager::CreateThumbForCurrentElement(int idOfClothOrder) const {
   for (const auto& [material, shader] : listOfOldShaders) material->SetShader(shader);
   rootOfRoom->SetActive(true);
   mainCamera->target = nullptr;
+  mainCamera->node->SetLocalPosition(place);
+  mainCamera->fieldOfView = angle;
 
   const std::span<Color32> pixels = originalTexture->EditPixels();
   for (std::size_t index = 0; index < pixels.size(); ++index) pixels[index].a = 255 - depthTexture->Pixels()[index].a;

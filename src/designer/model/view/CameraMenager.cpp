@@ -29,6 +29,7 @@ void CameraMenager::OnStart() {
   ResetCameraPoistion();
   typeOfDressPart = Keys::belts;
   OnCanvas("SelectModels/ZoomPanel/ZoomOut")->SetActive(false);
+  OnCanvas("SelectModels/ZoomPanel/TurnToPart")->SetActive(false);
 }
 
 void CameraMenager::SetEndPosition(const std::string& key) {
@@ -41,6 +42,8 @@ void CameraMenager::SetMovedIn(bool in) {
   moveIn = in;
   OnCanvas("SelectModels/ZoomPanel/ZoomOut")->SetActive(in);
   OnCanvas("SelectModels/ZoomPanel/ZoomIn")->SetActive(!in);
+  OnCanvas("SelectModels/ZoomPanel/TurnToPart")->SetActive(in);
+  OnCanvas("SelectModels/ZoomPanel/ResetView")->SetActive(!in);
   Manager<MenuMenager>()->RefreshWholeFigureControls();
 }
 
