@@ -87,6 +87,7 @@ bool LanguageManager::LoadLanguage(const std::string& lang) {
   messages.clear();
   questTips.clear();
 
+  bool parsed = true;
   try {
     const XmlElement root = XmlElement::Parse(Resources::LoadText(resourcePrefix + lang).value_or(""));
     for (const XmlElement& entry : root.children) {
@@ -94,12 +95,16 @@ bool LanguageManager::LoadLanguage(const std::string& lang) {
     }
   } catch (const XmlError& error) {
     Log::Warning(fmt::format("{}{}: {}", resourcePrefix, lang, error.what()));
-    return false;
+    parsed = false;
   }
 
+  // A list that the file does not give is the English one, also when the file is damaged: pop-ups and alerts show
+  // their texts by number, and would otherwise stand empty.
   if (questions.empty()) Complete(questions, defaultQuestions);
   if (messages.empty()) Complete(messages, defaultMessages);
   if (questTips.empty()) Complete(questTips, defaultQuestTips);
+  if (!parsed) return false;
+
   chosenLanguage = lang;
   Settings::SetString(settingsKey, lang);
   Settings::Save();

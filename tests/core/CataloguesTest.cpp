@@ -72,21 +72,27 @@ TEST_F(Catalogues, TheElementWriterGivesBackWhatWasRead) {
   compare(XmlElement::Parse(Files::Read(file).value()), shipped);
 }
 
-TEST_F(Catalogues, TheClothesWriterMakesItsFolderAndKeepsEverydayOutfitsWithoutADressesCategory) {
+TEST_F(Catalogues, TheClothesWriterMakesItsFolderAndKeepsEverydayOutfitsAndRackKindsWithoutADressesCategory) {
   Start();
   const auto order = [](int id, int store) {
     return "<Order id='" + std::to_string(id) + "' storeId='" + std::to_string(store) +
            "' numberOfClothes='2' price='3' sellPrice='4' exp='5' lvl='6' time='7' lrnTime='8' lrnPrice='9'><Design>"
            "<Part typeOfDress='DressTop' nameOfModel='M' nameOfDiffuseTex='T' specular='0.25'/></Design></Order>";
   };
-  Read(Parser::ParseClothOrders,
-       "<Orders><Category name='Shoes' typeOfOrder='Shoes'>" + order(1, -1) + order(2, 0) + "</Category></Orders>");
+  Read(Parser::ParseClothOrders, "<Orders><Category name='Shoes' typeOfOrder='Shoes'>" + order(1, -1) + order(2, 0) +
+                                     "</Category><Category name='Heels' typeOfOrder='Shoes'>" + order(3, 0) +
+                                     "</Category><Category name='Flats' typeOfOrder='Shoes'>" + order(4, -1) +
+                                     "</Category></Orders>");
   ASSERT_TRUE(Parser::SaveClothOrders());
-  Read(Parser::ParseClothOrders, Files::Read(options.home / "XML/ClothOrders.xml").value());
+  const std::string written = Files::Read(options.home / "XML/ClothOrders.xml").value();
+  EXPECT_THAT(written, HasSubstr(R"(<Category name="Heels" typeOfOrder="Shoes">)"));
+  EXPECT_THAT(written, HasSubstr(R"(<Category name="Flats" typeOfOrder="Shoes" />)"));
+  Read(Parser::ParseClothOrders, written);
 
-  ASSERT_THAT(listOfStandardClothes, testing::SizeIs(1));
+  ASSERT_THAT(listOfStandardClothes, testing::SizeIs(2));
   EXPECT_EQ(listOfStandardClothes[0]->XML_ID, 1);
   EXPECT_EQ(FindOrder("Shoes", 1), nullptr);
+  EXPECT_EQ(FindOrder("Heels", 3)->typeOfOrder, "Shoes");
   const ClothesOrder& sold = *FindOrder("Shoes", 2);
   EXPECT_THAT((std::array{sold.numberOfClothes, sold.buyPrice, sold.itemSellPrice, sold.itemSellExp, sold.level,
                           sold.numOfSecToFinishOrder, sold.timeForLearning, sold.learningPrice}),

@@ -84,16 +84,24 @@ TEST_F(LanguagesTest, WhatAResourceLeavesOutIsEnglishOrStaysAsItWas) {
   EXPECT_EQ(Shown("_settings"), "Einstellungen");
 }
 
-TEST_F(LanguagesTest, AnUnknownCodeIsEnglishAndADamagedResourceIsNotRemembered) {
+TEST_F(LanguagesTest, AnUnknownCodeIsEnglishAndADamagedResourceIsNotRememberedButLeavesEveryListWhole) {
   UseCopyOfData();
-  ASSERT_TRUE(Files::Write(File("Sorvane_fr.xml"), "<XML><_sound>"));
+  ASSERT_TRUE(Files::Write(File("Sorvane_fr.xml"), "<XML><_sound>Son</_sound><question>Quoi?</question><message>"));
   options.settings.emplace_back("ChosenLanguage=../xx");
   OpenAt(2);
   EXPECT_EQ(Language().chosenLanguage, "uk");
 
   const LogCapture log;
+  Language().SetLanguage("de");
   EXPECT_FALSE(Language().LoadLanguage("fr"));
-  EXPECT_EQ(Settings::GetString("ChosenLanguage"), "uk");
+  EXPECT_EQ(Settings::GetString("ChosenLanguage"), "de");
+  EXPECT_THAT(Language().questions, testing::ElementsAreArray(EnglishTexts::defaultQuestions));
+  EXPECT_THAT(Language().messages, testing::ElementsAreArray(EnglishTexts::defaultMessages));
+  EXPECT_THAT(Language().questTips, testing::ElementsAreArray(EnglishTexts::defaultQuestTips));
+
+  Language().SetLanguage("fr");
+  PopUps().ShowPopWithQuestion(Question::sellRack, " 37", true, true);
+  EXPECT_THAT(PopUps().question.text->text, testing::StartsWith("Sell everything on this rack now for:"));
 }
 
 TEST_F(LanguagesTest, TranslatorsGetAFileForEachLanguageThatLacksSomething) {

@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <map>
 
 #include "core/SaveManager.h"
 #include "engine/platform/Settings.h"
+#include "interface/lists/ScrollManger.h"
+#include "interface/menus/MenuManager.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/quests/QuestManager.h"
 #include "simulation/racks/RackManager.h"
@@ -158,6 +163,58 @@ TEST_F(SavedShop, EntriesThatTheCataloguesLostAreSkippedAndTheFileIsCopied) {
   EXPECT_EQ(Placed("Lamps"), nullptr);
   EXPECT_EQ(Files::Read(SaveFile("House_01.xml.complete")), edited);
   EXPECT_EQ(FilesEndingIn(".complete"), 1);
+}
+
+TEST_F(SavedShop, AnOrderOutsideTheSlotsOrInATakenOneMovesToAFreeSlotOrWaitsAsideForOne) {
+  Open();
+  Quit();
+  const auto order = [](int xmlId, int slot) {
+    return fmt::format(R"(<OrderedCloth xmlID="{}" category="Dresses" slotId="{}" ordered="" />)", xmlId, slot);
+  };
+  EditFile(SaveFile(), "<Ordered />",
+           "<Ordered>" + order(1001, 7) + order(1002, 0) + order(1003, 0) + order(1050, 1) + order(1051, 2) +
+               order(1052, 1) + "</Ordered>");
+  EditFile(SaveFile(), R"(numOfUnlockedSlots="3")", R"(numOfUnlockedSlots="4")");
+
+  const auto slots = [] {
+    std::map<int, int> kinds;
+    for (const ClothesOrderPtr& stored : SC::storageManager->listOfOrderedClothesInStorage) {
+      EXPECT_TRUE(kinds.emplace(stored->slotId, stored->XML_ID).second) << "slot " << stored->slotId << " twice";
+    }
+    return kinds;
+  };
+  const auto items = [this] {
+    SC::scrollManger->RefreshOrderedClothesScroll();
+    Wait(0.1F);  // The items of the last build go at the end of the frame.
+    std::vector<std::string> names;
+    for (const Ref<Node>& item : SC::menuManager->orderedClothesScroll->Find("ScrollRect/Holder/Content")->Children()) {
+      if (item->ActiveSelf() && item->name != "BuySlot") names.push_back(item->name.substr(0, item->name.find('_')));
+    }
+    return names;
+  };
+
+  const LogCapture log;
+  Open();
+  EXPECT_THAT(slots(), testing::ElementsAre(testing::Pair(0, 1002), testing::Pair(1, 1050), testing::Pair(2, 1051),
+                                            testing::Pair(3, 1001)));
+  EXPECT_THAT(SC::storageManager->ordersKeptAside, testing::SizeIs(2));
+  EXPECT_THAT(items(), testing::AllOf(testing::SizeIs(4), testing::Not(testing::Contains("FreeSlot"))));
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("slot")).Times(3));
+  EXPECT_EQ(SC::storageManager->GetNumberOfFreeSlots(), 0);
+
+  SC::storageManager->AddSlotToStorage();
+  EXPECT_EQ(slots().at(4), 1003);
+  Quit();
+  const std::string saved = SavedText();
+  int written = 0;
+  for (std::size_t at = saved.find("<OrderedCloth"); at != std::string::npos; at = saved.find("<OrderedCloth", at + 1))
+    ++written;
+  EXPECT_EQ(written, 6) << "no paid order is lost";
+
+  Open();
+  EXPECT_THAT(slots(), testing::SizeIs(5));
+  ASSERT_THAT(SC::storageManager->ordersKeptAside, testing::SizeIs(1));
+  EXPECT_EQ(SC::storageManager->ordersKeptAside.front()->XML_ID, 1052);
 }
 
 TEST_F(SavedShop, ASavePassedOverForWantOfALanguageIsNotOverwritten) {

@@ -1,5 +1,7 @@
+#include "core/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "interface/camera/CameraManager.h"
@@ -106,6 +108,86 @@ TEST_F(ShopCamera, GlidingToTheShopGirlHidesWhatIsInTheWayUntilItLeaves) {
   toggle();
   EXPECT_TRUE(counter->Enabled());
   EXPECT_THAT(Rig().mainCamera->node->LocalPosition(), IsWithin(0.2F, Rig().startCameraPos));
+}
+
+/// How far one eased value was from its goal after each frame.
+using Approach = std::vector<float>;
+
+/// A value that eases at `rate` keeps that share of its way after each frame of a sixtieth of a second, and the move
+/// ends on the first frame on which it comes within `tolerance` of its goal. After the way back the shop's own zoom
+/// takes over the field of view again, so only a move toward her is sure to stand still.
+void ExpectEased(const Approach& left, float rate, float tolerance, std::string_view what, bool standsStill = true) {
+  SCOPED_TRACE(what);
+  const auto end = std::ranges::find_if(left, [&](float distance) { return distance <= tolerance; });
+  ASSERT_NE(end, left.end()) << "it never arrived";
+  ASSERT_GT(end - left.begin(), 3) << "it began near its goal";
+  const float kept = 1 - rate / 60;
+  for (auto step = left.begin(); step + 1 != end + 1; ++step) {
+    EXPECT_NEAR(*(step + 1) / *step, kept, 5e-4F) << "after frame " << step - left.begin();
+  }
+  EXPECT_GT(*end, tolerance * kept - 1e-4F) << "it went on past its end";
+  if (standsStill) {
+    EXPECT_THAT(std::vector(end, left.end()), testing::Each(testing::FloatNear(*end, 1e-5F))) << "it moved on";
+  }
+}
+
+TEST_F(ShopCamera, TheCloseUpOfTheShopGirlEasesEachValueAtItsOwnPaceToItsOwnGoalAndBack) {
+  HumanManager& girl = *SC::humanManager;
+  Camera& camera = *Rig().mainCamera;
+  girl.lerpToHuman = true;
+  struct Glide {
+    Approach zoom, offset, holder;
+  };
+  const auto glide = [&](float fieldOfView, const Vec3& offset) {
+    Glide seen;
+    girl.ClickedOnEditHumanBtn();
+    for (int frame = 0; frame < 240; ++frame) {
+      driver->Frames(1);
+      seen.zoom.push_back(std::abs(camera.fieldOfView - fieldOfView));
+      seen.offset.push_back(distance(camera.node->LocalPosition(), offset));
+      seen.holder.push_back(distance(Holder().Position(), girl.human->node->Position()));
+    }
+    EXPECT_FALSE(girl.learping);
+    return seen;
+  };
+
+  const Glide in = glide(43, {0, 1.2F, -2.75F});
+  ExpectEased(in.zoom, 2, 0.6F, "the field of view, toward her");
+  ExpectEased(in.offset, 2.7F, 0.2F, "the camera's offset, toward her");
+  ExpectEased(in.holder, 2.5F, 0.35F, "the holder, toward her");
+  EXPECT_THAT(OnScreen(girl.lookAt->Position()), IsWithin(80, Screen::Size() / 2.0F));
+
+  // Whatever lies on one of the hideable layers within her distance from the camera loses its colliders and
+  // renderers within a second; only mannequins and clothes are put away whole.
+  const Vec3 eye = camera.node->Position();
+  const Vec3 between = eye + (girl.lookAt->Position() - eye) * 0.4F;
+  const float reach = distance(eye, girl.lookAt->Position());
+  const auto blocker = [&](std::string name, int layer, const Vec3& aside) {
+    const Ref<Node> node = Scene::Root().AddChild(std::move(name), between + aside);
+    node->SetLayer(layer);
+    node->Add<BoxCollider>(Vec3{reach * 0.1F});
+    node->AddChild("Trim")->Add<MeshRenderer>();
+    return node;
+  };
+  const Vec3 side = camera.node->Right() * reach * 0.15F;
+  const Ref<Node> mannequin = blocker("Mannequin7", Layers::element, {});
+  const Ref<Node> crate = blocker("Crate", Layers::Index("wall"), side);
+  const Ref<Node> board = blocker("Board", Layers::floor, -side);
+  Wait(1.1F);
+  EXPECT_FALSE(mannequin->ActiveSelf());
+  EXPECT_TRUE(crate->ActiveSelf());
+  EXPECT_FALSE(crate->Get<BoxCollider>()->Enabled());
+  EXPECT_FALSE(crate->Find("Trim")->Get<MeshRenderer>()->Enabled());
+  EXPECT_TRUE(board->Get<BoxCollider>()->Enabled()) << "floors are never in the way";
+  EXPECT_TRUE(board->Find("Trim")->Get<MeshRenderer>()->Enabled());
+
+  const Glide out = glide(Rig().maxZoom, Rig().startCameraPos);
+  ExpectEased(out.zoom, 3, 0.8F, "the field of view, back", false);
+  ExpectEased(out.offset, 3, 0.8F, "the camera's offset, back", false);
+  EXPECT_THAT(out.holder, testing::Each(testing::Le(0.35F))) << "the holder stays at her";
+  EXPECT_TRUE(mannequin->ActiveSelf());
+  EXPECT_TRUE(crate->Get<BoxCollider>()->Enabled());
+  EXPECT_TRUE(crate->Find("Trim")->Get<MeshRenderer>()->Enabled());
 }
 
 }  // namespace

@@ -69,6 +69,17 @@ XmlElement KindXml(const ClothesOrder& order) {
   return xml;
 }
 
+/// The racks that the category's clothes suit, as it was read: its orders carry it, the everyday ones too, whose
+/// category keeps its name. A category without orders has only its name to give.
+std::string TypeOfOrder(const std::string& category) {
+  const auto ofCategory = [&](const ClothesOrderPtr& order) { return order->category == category; };
+  if (const auto* orders = dicOfClothOredersByCategories.Find(category)) {
+    if (const ClothesOrderPtr first = FirstWhere(*orders, ofCategory)) return first->typeOfOrder;
+  }
+  if (const ClothesOrderPtr everyday = FirstWhere(listOfStandardClothes, ofCategory)) return everyday->typeOfOrder;
+  return category;
+}
+
 std::vector<ClothesOrderPtr> OrdersOf(const Store& store) {
   std::vector<ClothesOrderPtr> orders;
   for (const std::string& category : namesOfOrderCategoryNames) {
@@ -98,7 +109,7 @@ bool SaveClothOrders() {
   }
   XmlElement root("Orders");
   for (const auto& [name, orders] : categories) {
-    XmlElement& category = root.Add("Category").Set("name", name).Set("typeOfOrder", name);
+    XmlElement& category = root.Add("Category").Set("name", name).Set("typeOfOrder", TypeOfOrder(name));
     for (const ClothesOrderPtr& order : orders) category.Add(KindXml(*order));
   }
   return Files::Write(GetDataPath(false) / "XML" / "ClothOrders.xml", root.ToDocument());

@@ -73,6 +73,7 @@ void ShopLoader::Load() {
   SC::storageManager->numOfUnlockedSlots = shop.numOfUnlockedSlots;
   for (const SavedShop::Design& design : shop.designs) LoadDesign(design);
   for (const SavedShop::Order& order : shop.orders) LoadOrder(order);
+  SC::storageManager->TakeInKeptAside();
 }
 
 void ShopLoader::LoadGirl() {
@@ -185,7 +186,7 @@ void ShopLoader::LoadOrder(const SavedShop::Order& saved) {
     order->arrived = HasEnded(order->orderedTime, order->numOfSecToFinishOrder, Message::deliveryIsHere, *order);
   }
   Log::Info(fmt::format("PARSED {}", order->id));
-  SC::storageManager->AddOrderedClothes(order, false);
+  SC::storageManager->AddLoadedOrder(order);
 }
 
 bool ShopLoader::HasEnded(Moment start, int seconds, int message, const ClothesOrder& order) const {

@@ -126,7 +126,7 @@ void HumanManager::HangOrder() {
   rack->ShowRackPanel();
   humanMover->DeleteBox();
   SC::tutorialManager->FinishSetOnRack();
-  for (const Ref<FashionWindowManager>& window : FashionWindowManager::All()) window->UpdateManaquins();
+  FashionWindowManager::UpdateAll();
 }
 
 void HumanManager::FinishSettingOrder() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "core/SceneNames.h"
@@ -46,12 +48,22 @@ void FashionWindowManager::Mannequin::ShowDressed(bool show) const {
   refToEmptyDressMannequin->SetActive(!show);
 }
 
+void FashionWindowManager::Mannequin::Undress() {
+  ShowDressed(false);
+  order = nullptr;
+  for (const auto& [kind, part] : dicOfDressParts) part->SetActive(false);
+}
+
 std::vector<Ref<FashionWindowManager>> FashionWindowManager::All() {
   std::vector<Ref<FashionWindowManager>> all;
   for (const ElementPtr& window : SC::storageManager->listOfShowWindows) {
     if (window->refToModel) all.push_back(window->refToModel->Find("Model")->Get<FashionWindowManager>());
   }
   return all;
+}
+
+void FashionWindowManager::UpdateAll() {
+  for (const Ref<FashionWindowManager>& window : All()) window->UpdateManaquins();
 }
 
 void FashionWindowManager::OnStart() {
@@ -67,12 +79,14 @@ void FashionWindowManager::OnStart() {
 
 void FashionWindowManager::UpdateManaquins() {
   const std::vector<ClothesOrderPtr> offer = ClothesOnOffer();
-  for (const auto& [name, mannequin] : mannequins) {
-    if (offer.empty()) {
-      mannequin.ShowDressed(false);
-    } else {
-      SetOrder(Random().Pick(offer), name);
-    }
+  const auto onOffer = [&](const ClothesOrder& order) {
+    return std::ranges::any_of(offer, [&](const ClothesOrderPtr& held) { return held->SameKind(order); });
+  };
+  for (auto& [name, mannequin] : mannequins) {
+    // Racks also empty without a word to the windows: in the sale for the time the game was closed, or when one is
+    // sold with its clothes. A bare mannequin must wear nothing, or it would be passed over once racks are stocked.
+    if (mannequin.order && !onOffer(*mannequin.order)) mannequin.Undress();
+    if (!offer.empty()) SetOrder(Random().Pick(offer), name);
   }
 }
 
@@ -112,12 +126,14 @@ void FashionWindowManager::RemoveOrder(const ClothesOrderPtr& order) {
 
 void FashionWindowManager::RemoveOrder(const std::string& nameOfManequine, const ClothesOrderPtr& order) {
   Mannequin& mannequin = mannequins.At(nameOfManequine);
-  if (mannequin.order && mannequin.order->XML_ID == order->XML_ID) {
-    mannequin.ShowDressed(false);
-    mannequin.order = nullptr;
-    for (const auto& [kind, part] : mannequin.dicOfDressParts) part->SetActive(false);
-  }
+  if (mannequin.order && mannequin.order->XML_ID == order->XML_ID) mannequin.Undress();
   if (!refill.Running()) refill = StartRoutine(WaitToFinishSelling());
+}
+
+std::vector<ClothesOrderPtr> FashionWindowManager::Worn() const {
+  std::vector<ClothesOrderPtr> worn;
+  for (const auto& [name, mannequin] : mannequins) worn.push_back(mannequin.order);
+  return worn;
 }
 
 Routine FashionWindowManager::WaitToFinishSelling() {

@@ -15,10 +15,13 @@ class FashionWindowManager final : public Component {
  public:
   /// Those of the placed windows.
   static std::vector<Ref<FashionWindowManager>> All();
+  /// `UpdateManaquins` on every placed window.
+  static void UpdateAll();
 
   void OnStart() override;
 
-  /// Dresses every mannequin that wears nothing.
+  /// Undresses every mannequin whose clothes no stocked rack holds any more, then dresses every one that wears
+  /// nothing.
   void UpdateManaquins();
   /// A mannequin that wears an order keeps it.
   void SetOrder(const ClothesOrderPtr& order, const std::string& nameOfManequin);
@@ -26,6 +29,9 @@ class FashionWindowManager final : public Component {
   /// Takes the order off the mannequins that wear it, and dresses them again.
   void RemoveOrder(const ClothesOrderPtr& order);
   void RemoveOrder(const std::string& nameOfManequine, const ClothesOrderPtr& order);
+
+  /// What each mannequin wears, in child order; none for a bare one.
+  std::vector<ClothesOrderPtr> Worn() const;
 
  private:
   struct Mannequin {
@@ -35,6 +41,7 @@ class FashionWindowManager final : public Component {
     DressPartNodes dicOfDressParts;
 
     void ShowDressed(bool show) const;
+    void Undress();
   };
 
   static DressPartNodes GetDressParts(const Mannequin& mannequin);

@@ -9,6 +9,7 @@
 #include "services/AndroidExtension.h"
 #include "simulation/economy/ExperienceManager.h"
 #include "simulation/quests/QuestManager.h"
+#include "simulation/racks/FashionWindowManager.h"
 #include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
@@ -63,7 +64,11 @@ OfflineSale SellFromRacks(const StorageManager& storage, int pieces) {
 }  // namespace
 
 void StorageManager::SellClothes() {
-  if (listOfCashRegisters.empty() || listOfRacks.empty()) return;
+  if (listOfCashRegisters.empty() || listOfRacks.empty()) {
+    // Nothing could sell: the windows must not wait for a sale that never comes. A new player's shop has no rack.
+    finishSelling = true;
+    return;
+  }
   StartRoutine(UpdateSellClothesAfterStart());
   StopNotification();
 }
@@ -85,6 +90,7 @@ Routine StorageManager::UpdateSellClothesAfterStart() {
     if (SC::tutorialManager->IsFinished() && rack->finishCreation) rack->ShowRackPanel();
   }
   finishSelling = true;
+  FashionWindowManager::UpdateAll();  // The sale takes the clothes off the racks without a word to the windows.
 }
 
 void StorageManager::StopNotification() {

@@ -39,6 +39,30 @@ void StorageManager::AddOrderedClothes(const ClothesOrderPtr& order, bool setCur
   UpdateArrived(order);
 }
 
+void StorageManager::AddLoadedOrder(const ClothesOrderPtr& order) {
+  if (IsFreeSlot(order->slotId)) {
+    AddOrderedClothes(order, false);
+  } else {
+    ordersKeptAside.push_back(order);
+  }
+}
+
+void StorageManager::TakeInKeptAside() {
+  while (!ordersKeptAside.empty() && GetNumberOfFreeSlots() > 0) {
+    const ClothesOrderPtr order = ordersKeptAside.front();
+    ordersKeptAside.erase(ordersKeptAside.begin());
+    const int slot = LowestFreeSlot();
+    Log::Warning(fmt::format("The order of {} {} in storage slot {} moves to the free slot {}", order->category,
+                             order->XML_ID, order->slotId, slot));
+    order->slotId = slot;
+    AddOrderedClothes(order, false);
+  }
+  for (const ClothesOrderPtr& order : ordersKeptAside) {
+    Log::Warning(fmt::format("The order of {} {} in storage slot {} waits aside until a slot is free", order->category,
+                             order->XML_ID, order->slotId));
+  }
+}
+
 void StorageManager::UpdateArrived(const ClothesOrderPtr& order) {
   Log::Info("UpdateArrived");
   if (order->arrived) return;
@@ -83,6 +107,7 @@ Routine StorageManager::CallDeliveryTruck(float sec, ClothesOrderPtr order) {
 void StorageManager::RemoveOrderFromStorage(const ClothesOrderPtr& order) {
   order->ordered = false;
   std::erase(listOfOrderedClothesInStorage, FindOrder(order->id));
+  TakeInKeptAside();
   SC::scrollManger->RefreshOrderedClothesScroll();
   StartRoutine(HandBoxToGirl(order));
 }
@@ -116,16 +141,19 @@ std::vector<ClothesOrderPtr> StorageManager::OrdersToSave() const {
     orders.back()->ordered = true;
     orders.back()->slotId = LowestFreeSlot(carried->slotId);
   }
+  for (const ClothesOrderPtr& order : ordersKeptAside) orders.push_back(AsSaved(*order));
   return orders;
 }
 
+bool StorageManager::IsFreeSlot(int slot) const {
+  return slot >= 0 && slot < numOfUnlockedSlots &&
+         !FirstWhere(listOfOrderedClothesInStorage, [slot](const auto& order) { return order->slotId == slot; });
+}
+
 int StorageManager::LowestFreeSlot(int preferred) const {
-  const auto isFree = [this](int slot) {
-    return !FirstWhere(listOfOrderedClothesInStorage, [slot](const auto& order) { return order->slotId == slot; });
-  };
-  if (isFree(preferred)) return preferred;
+  if (IsFreeSlot(preferred)) return preferred;
   for (int slot = 0; slot < numOfUnlockedSlots; ++slot) {
-    if (isFree(slot)) return slot;
+    if (IsFreeSlot(slot)) return slot;
   }
   return preferred;
 }

@@ -28,6 +28,9 @@ class StorageManager final : public Component {
 
   /// On the way or arrived, until the shop girl fetches them.
   std::vector<ClothesOrderPtr> listOfOrderedClothesInStorage;
+  /// Paid orders of a loaded save that found no unlocked slot of their own. They are saved with the others, and move
+  /// into storage as soon as a slot is free.
+  std::vector<ClothesOrderPtr> ordersKeptAside;
   /// Every design that was started, finished or not.
   std::vector<ClothesOrderPtr> listOfLearningClothesInStorage;
   int numOfUnlockedSlots = 0;
@@ -54,6 +57,11 @@ class StorageManager final : public Component {
   void UpdateArrivedOrder(const ClothesOrderPtr& order);
   /// The stored entry with that storage id, or none.
   ClothesOrderPtr FindOrder(int id) const;
+  /// An order of the save keeps its slot when that slot is unlocked and no order before it took it; any other is kept
+  /// aside until `TakeInKeptAside`.
+  void AddLoadedOrder(const ClothesOrderPtr& order);
+  /// Gives the orders kept aside the lowest free slots, while there are any.
+  void TakeInKeptAside();
   /// Takes the order out and puts its box into the shop girl's hands.
   void RemoveOrderFromStorage(const ClothesOrderPtr& order);
   /// Takes back an order that the shop girl could not hang.
@@ -64,9 +72,14 @@ class StorageManager final : public Component {
   void SetClothesOrderForSettingOnRack(const ClothesOrderPtr& order) { clothesOrderForSettingOnRack = order; }
   ClothesOrderPtr GetClothOrderForSettingOnRack() const { return clothesOrderForSettingOnRack; }
 
-  void AddSlotToStorage() { ++numOfUnlockedSlots; }
+  void AddSlotToStorage() {
+    ++numOfUnlockedSlots;
+    TakeInKeptAside();
+  }
   int GetNumberOfSlots() const { return numOfUnlockedSlots; }
   int GetNumberOfFreeSlots() const;
+  /// Unlocked, and used by no stored order.
+  bool IsFreeSlot(int slot) const;
   /// `preferred` when it is free, else the lowest free one. With every slot taken, two orders share `preferred`.
   int LowestFreeSlot(int preferred = 0) const;
 
