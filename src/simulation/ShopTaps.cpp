@@ -61,10 +61,10 @@ std::optional<RayHit> Hit(LayerMask layers) { return SC::cameraManager->PointAt(
 
 std::vector<RayHit> AllHits(LayerMask layers) { return Physics::RaycastAll(PointerRay(), layers); }
 
-std::optional<RayHit> TappedThing() {
+std::optional<RayHit> TappedThing(LayerMask seeThrough) {
   LayerMask layers = 0;
   for (const LayerMask layer : answeringOrder) layers |= layer;
-  std::vector<RayHit> hits = AllHits(layers);
+  std::vector<RayHit> hits = AllHits(layers & ~seeThrough);
   std::erase_if(hits, LetsTapsThrough);
   if (hits.empty()) return std::nullopt;
 

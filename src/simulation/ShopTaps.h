@@ -29,6 +29,7 @@ std::vector<RayHit> AllHits(LayerMask layers);
 /// behind. Of the parts of one piece of furniture (a register's till and its coins, a shelf's boxes), and of things
 /// that lie flush with each other (the floor and the locked ground around it), the first of these layers answers:
 /// unlock signs, locked ground, boxes, registers, people, the shop girl's button, furniture, holders, the floor.
-std::optional<RayHit> TappedThing();
+/// Things on the layers `seeThrough` are passed through as well.
+std::optional<RayHit> TappedThing(LayerMask seeThrough = 0);
 
 }  // namespace sorvane::ShopTaps

@@ -126,6 +126,28 @@ TEST_F(ShopTapsTest, TheRegisterTheBoxAndTheSignStillAnswer) {
   EXPECT_TRUE(GlobalVariables::house->roomToUnlock);
 }
 
+TEST_F(ShopTapsTest, ACustomerBeforeTheRegisterDoesNotKeepItsCoinsFromThePlayer) {
+  OpenQuietFullShop();
+  const ElementPtr cash = SC::storageManager->listOfCashRegisters.at(0);
+  SC::storageManager->AddCashToCashRegister(40, cash->id);
+  SC::cameraManager->SetPositionToFocus(cash->CalculateCenterOfModel());
+  Wait(3);
+  const Ref<CustomerManager> customer = LetOneIn();
+  const Ref<Node> till = cash->refToModel->Find("Model/Focus");
+  const Vec3 eye = SC::cameraManager->mainCamera->node->Position();
+  const Vec3 aim = till->Position();
+  constexpr float throughHerWaist = 8;
+  ASSERT_LT(aim.y, throughHerWaist);
+  const Vec3 before = eye + (aim - eye) * ((eye.y - throughHerWaist) / (eye.y - aim.y));
+  customer->node->SetPosition({before.x, 0, before.z});
+  const auto first = Physics::Raycast({eye, aim - eye}, GlobalVariables::layerHuman | GlobalVariables::layerCash);
+  ASSERT_TRUE(first && first->node == customer->node);
+
+  const int money = Coins();
+  Drive("tap " + till->Path() + "\nwait 0.1");
+  EXPECT_EQ(Coins(), money + 40);
+}
+
 TEST_F(ShopTapsTest, AHoldOrATapFromAboveTakesUpTheNearestPiece) {
   OpenQuietFullShop();
   Wait(1);
