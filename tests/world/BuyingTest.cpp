@@ -131,6 +131,16 @@ TEST_F(Buying, SellingATableSellsWhatStandsOnItToo) {
   EXPECT_FALSE(Placed("Decorations"));
 }
 
+TEST_F(Buying, SellingARegisterPaysOutItsTakings) {
+  const ElementPtr second = Buy("CashRegisters", 1, {20, 0, 30});
+  ASSERT_TRUE(RunUntil([&] { return second->finishCreation; }, 10));
+  SC::storageManager->AddCashToCashRegister(40, second->id);
+  const int coins = Coins();
+  Editor().FindElementObject(second);
+  Editor().RemoveBtnPressed();
+  EXPECT_EQ(Coins(), coins + 40 + RoundToInt(second->price * 0.5));
+}
+
 TEST_F(Buying, TheLastOfAnEssentialKindCannotBeSold) {
   for (const auto& [category, freePlace] : {std::pair("CashRegisters", Vec3{20, 0, 30}),
                                             {"Mirrors", {20, 0, 40}},

@@ -69,6 +69,9 @@ void EditElementManager::RemoveHouseElement() {
     if (const ElementPtr load = storey.RecordOf(*element->refToUpperElement)) sold.push_back(load);
   }
   if (element->isHouseElement) {
+    // A register's takings are the player's: they are collected before it goes.
+    const ElementPtr till = element->cashRegister ? SC::storageManager->FindCashRegister(element->id) : nullptr;
+    if (till && till->amountOfCash > 0) SC::storageManager->CollctMoneyFromCashRegister(till);
     for (const ElementPtr& piece : sold) SC::customersManger->RemoveHouseElement(piece);
     storey.RemoveElement(element->id);
   } else {
