@@ -25,7 +25,7 @@ class ShopTapsTest : public ShopTest {
     options.settings = {"tutorial=Finished", "RewardedDay=1", "RewardedDate=2027-01-31T11:00:00+00:00"};
     Start();
     ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 8));
-    Wait(3);  // Until the racks have put their counts away.
+    Wait(3);
   }
 
   static ElementPtr Named(const std::string& name) {
