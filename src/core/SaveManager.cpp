@@ -56,6 +56,8 @@ void SaveManager::SendNotificationForSellClothes() {
 
   const float perMinute = GlobalVariables::LevelEntry(ExperienceManager::Instance()->Level()).selPerMinute;
   const int delay = RoundToInt(static_cast<float>(pieces) * (1 / perMinute) * secondsPerMinute);
+  // The next start takes back only the last one, so an earlier one must not be left waiting.
+  StorageManager::StopNotification();
   const int id = NextNotificationId();
   const std::string& text = LanguageManager::Instance()->notificationSell;
   AndroidExtension::CallMethod("sendNotification", text, delay, id);

@@ -1,15 +1,47 @@
 #include "simulation/ShopTaps.h"
 
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
 #include "core/SC.h"
 #include "engine/render/Camera.h"
 #include "interface/camera/CameraManager.h"
+#include "simulation/storage/StorageManager.h"
+#include "world/elements/ElementObject.h"
+#include "world/elements/ElementObjectInspector.h"
 
 namespace sorvane::ShopTaps {
 namespace {
 
+/// Which answers, of hits that are one thing or lie at one distance.
+constexpr std::array answeringOrder = {
+    GlobalVariables::layerUnlockRoom, GlobalVariables::layerLockedRoom, GlobalVariables::layerBox,
+    GlobalVariables::layerCash,       GlobalVariables::layerHuman,      GlobalVariables::layerHumanBtn,
+    GlobalVariables::layerElement,    GlobalVariables::layerHolder,     GlobalVariables::layerFloor};
+
+/// Sheets that lie flush are hit at distances that differ by rounding alone.
+constexpr float flush = 0.01F;
+
 Ray PointerRay() { return SC::cameraManager->mainCamera->ScreenPointToRay(Pointer()); }
+
+LayerMask MaskOfHit(const RayHit& hit) { return MaskOf(hit.node->Layer()); }
+
+std::size_t Rank(const RayHit& hit) {
+  return static_cast<std::size_t>(std::ranges::find(answeringOrder, MaskOfHit(hit)) - answeringOrder.begin());
+}
+
+/// The piece of furniture that the hit is a part of, or none.
+const Component* Owner(const RayHit& hit) { return hit.node->GetInParents<ElementObjectInspector>().Get(); }
+
+bool LetsTapsThrough(const RayHit& hit) {
+  if (!(MaskOfHit(hit) & (GlobalVariables::layerElement | GlobalVariables::layerHolder))) return false;
+  const ElementPtr element = StorageManager::FindElementObj(hit.node);
+  return !element || !element->finishCreation || element->category == CategoryNames::rugs;
+}
 
 }  // namespace
 
@@ -29,9 +61,21 @@ std::optional<RayHit> Hit(LayerMask layers) { return SC::cameraManager->PointAt(
 
 std::vector<RayHit> AllHits(LayerMask layers) { return Physics::RaycastAll(PointerRay(), layers); }
 
-std::optional<RayHit> HitAboveFloor(LayerMask layers) {
-  const std::optional<RayHit> floor = Hit(GlobalVariables::layerFloor);
-  return Physics::Raycast(PointerRay(), layers, floor ? floor->distance : unlimited);
+std::optional<RayHit> TappedThing(LayerMask seeThrough) {
+  LayerMask layers = 0;
+  for (const LayerMask layer : answeringOrder) layers |= layer;
+  std::vector<RayHit> hits = AllHits(layers & ~seeThrough);
+  std::erase_if(hits, LetsTapsThrough);
+  if (hits.empty()) return std::nullopt;
+
+  const RayHit& nearest = hits.front();
+  const Component* thing = Owner(nearest);
+  const auto sameThing = [&](const RayHit& hit) {
+    return hit.distance - nearest.distance < flush || (thing && Owner(hit) == thing);
+  };
+  // Hits come nearest first, so that of two parts on one layer the nearer answers.
+  auto candidates = hits | std::views::filter(sameThing);
+  return *std::ranges::min_element(candidates, {}, Rank);
 }
 
 }  // namespace sorvane::ShopTaps

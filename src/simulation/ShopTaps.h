@@ -24,7 +24,12 @@ std::optional<RayHit> Hit(LayerMask layers);
 /// All of it, the nearest first.
 std::vector<RayHit> AllHits(LayerMask layers);
 
-/// The nearest, unless the floor hides it.
-std::optional<RayHit> HitAboveFloor(LayerMask layers);
+/// What a tap on the shop is meant for, which alone answers it: the nearest thing under the pointer that can answer.
+/// Furniture that is still being built, rugs and what stands on another storey let the tap through to what lies
+/// behind. Of the parts of one piece of furniture (a register's till and its coins, a shelf's boxes), and of things
+/// that lie flush with each other (the floor and the locked ground around it), the first of these layers answers:
+/// unlock signs, locked ground, boxes, registers, people, the shop girl's button, furniture, holders, the floor.
+/// Things on the layers `seeThrough` are passed through as well.
+std::optional<RayHit> TappedThing(LayerMask seeThrough = 0);
 
 }  // namespace sorvane::ShopTaps

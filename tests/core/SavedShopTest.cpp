@@ -266,6 +266,9 @@ TEST_F(SavedShop, LeavingWithStockAsksForANotificationWithANewId) {
   ASSERT_THAT(calls, testing::SizeIs(2));
   EXPECT_THAT(calls[1].arguments,
               testing::ElementsAre(testing::Ne(HostArgument("")), HostArgument(90), HostArgument(2)));
+  // The first is taken back before the second is asked for.
+  const auto cancelled = std::ranges::find(host->calls, RecordingHost::Recorded{"cancelNotification", {1}});
+  EXPECT_LT(cancelled, std::ranges::find(host->calls, calls[1]));
 }
 
 }  // namespace

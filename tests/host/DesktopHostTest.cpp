@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <set>
+
 #include "host/DesktopHost.h"
 
 #include "core/GlobalVariables.h"
@@ -119,6 +122,23 @@ TEST_F(LeavingTest, TheBackKeyAsksFirstAndLeavingRecordsAReminderThatTheNextStar
   EXPECT_THAT(Split(Trimmed(record), '\n'),
               testing::Contains(testing::ContainsRegex("scheduled [0-9]+ in [1-9][0-9]* s: Your dresses")));
   EXPECT_THAT(Split(Trimmed(record), '\n').back(), HasSubstr("cancelled"));
+
+  // Each back key schedules one, but never while another is still pending.
+  std::set<int> pending;
+  for (const std::string& line : Split(Trimmed(record), '\n')) {
+    int id = 0;
+    const auto numberAfter = [&](const std::string& word) {
+      const std::size_t at = line.find(word);
+      return at != std::string::npos && std::sscanf(line.c_str() + at + word.size(), "%d", &id) == 1;
+    };
+    if (numberAfter("scheduled ")) {
+      EXPECT_THAT(pending, testing::IsEmpty()) << line;
+      pending.insert(id);
+    } else if (numberAfter("cancelled ")) {
+      pending.erase(id);
+    }
+  }
+  EXPECT_THAT(pending, testing::IsEmpty());
 }
 
 TEST_F(DesktopHostTest, WithoutAnAskerTheExitActionClosesTheGameAtOnce) {

@@ -114,6 +114,22 @@ TEST_F(TutorialTest, CanBeFinishedAfterAnyMonkeying) {
   }
 }
 
+TEST_F(TutorialTest, TheSellAllButtonOfTheStockedRackWaitsForTheEnd) {
+  Start();
+  ASSERT_TRUE(Reaches(TutorialState::CollectMoney));
+  const ElementPtr rack = SC::storageManager->listOfRacks.at(0);
+  ASSERT_GT(rack->refToRackManager->countOfClothes, 0);
+  const std::string button = rack->refToModel->name + "/SellClothes/Face";
+  Wait(1);
+  Drive("expect hidden " + button);
+  Restart();
+  Wait(4);
+  Drive("expect hidden " + button);
+
+  ASSERT_TRUE(Reaches(TutorialState::Finished));
+  Drive("until shown " + button + " 2");
+}
+
 TEST_F(TutorialTest, AStepEndsOnceAndAnUnknownStateStartsAtTheWelcome) {
   options.settings = {"tutorial=Nonsense"};
   Start();

@@ -115,6 +115,32 @@ TEST_F(Buying, SellingReturnsHalfOfFurnitureAndStockAndNothingForWallElements) {
   EXPECT_THAT(SC::customersManger->listOfElementsForCustomers, testing::IsEmpty()) << "it was sold half built";
 }
 
+TEST_F(Buying, SellingATableSellsWhatStandsOnItToo) {
+  const ElementPtr table = Placed("Tables");
+  const ElementPtr vase = table->refToUpperElement;
+  ASSERT_TRUE(vase && vase->purchased);
+  const int coins = Coins();
+  Editor().FindElementObject(table);
+  Editor().RemoveBtnPressed();
+  EXPECT_EQ(Coins(), coins + RoundToInt(table->price * 0.5) + RoundToInt(vase->price * 0.5));
+  EXPECT_EQ(Storey().RecordOf(*vase), nullptr);
+
+  Restart();
+  EXPECT_EQ(Coins(), coins + RoundToInt(table->price * 0.5) + RoundToInt(vase->price * 0.5));
+  EXPECT_FALSE(Placed("Tables"));
+  EXPECT_FALSE(Placed("Decorations"));
+}
+
+TEST_F(Buying, SellingARegisterPaysOutItsTakings) {
+  const ElementPtr second = Buy("CashRegisters", 1, {20, 0, 30});
+  ASSERT_TRUE(RunUntil([&] { return second->finishCreation; }, 10));
+  SC::storageManager->AddCashToCashRegister(40, second->id);
+  const int coins = Coins();
+  Editor().FindElementObject(second);
+  Editor().RemoveBtnPressed();
+  EXPECT_EQ(Coins(), coins + 40 + RoundToInt(second->price * 0.5));
+}
+
 TEST_F(Buying, TheLastOfAnEssentialKindCannotBeSold) {
   for (const auto& [category, freePlace] : {std::pair("CashRegisters", Vec3{20, 0, 30}),
                                             {"Mirrors", {20, 0, 40}},

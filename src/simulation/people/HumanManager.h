@@ -15,6 +15,7 @@ namespace sorvane {
 
 class HumanMoveManager;
 class NavAgent;
+struct RayHit;
 
 /// The shop girl, and the player's taps on the shop. She walks where the player taps, carries orders from a cash
 /// register to their racks, tries on clothes, and drifts back to a register when there is nothing to do.
@@ -110,7 +111,8 @@ class HumanManager final : public Component {
   void CloseRing();
   Routine EditElement(ElementPtr element);
   void Tap();
-  bool FindElementToMoveHumanToward();
+  /// Whether the tapped thing is furniture that she goes to, or whose rack shows its stock.
+  bool FindElementToMoveHumanToward(const RayHit& hit);
   void TapElement(const ElementPtr& element);
   void TapFloor();
 

@@ -1,4 +1,3 @@
-#include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
 #include "core/SC.h"
@@ -35,13 +34,13 @@ constexpr float handOverSeconds = 0.2F;
 constexpr LayerMask notForHer = GlobalVariables::layerLockedRoom | GlobalVariables::layerCash |
                                 GlobalVariables::layerBox | GlobalVariables::layerHuman;
 
+/// The nearest piece of furniture, not the first kind of it that the ray meets on its way through the shop.
 std::optional<RayHit> HitEditable() {
-  for (const LayerMask layer :
-       {GlobalVariables::layerElement, GlobalVariables::layerHolder, GlobalVariables::layerWallElement}) {
-    if (std::optional<RayHit> hit = ShopTaps::Hit(layer)) return hit;
-  }
-  return std::nullopt;
+  return ShopTaps::Hit(GlobalVariables::layerElement | GlobalVariables::layerHolder |
+                       GlobalVariables::layerWallElement);
 }
+
+bool Is(const RayHit& hit, LayerMask layers) { return (MaskOf(hit.node->Layer()) & layers) != 0; }
 
 }  // namespace
 
@@ -118,26 +117,25 @@ Routine HumanManager::EditElement(ElementPtr element) {
 }
 
 void HumanManager::Tap() {
-  if (const std::optional<RayHit> sign = ShopTaps::Hit(GlobalVariables::layerUnlockRoom)) {
-    ClickedOnUnlockRoom(sign->node->Parent()->name);
-  } else if (ShopTaps::Hit(notForHer)) {
+  const std::optional<RayHit> hit = ShopTaps::TappedThing();
+  if (hit && Is(*hit, GlobalVariables::layerUnlockRoom)) {
+    ClickedOnUnlockRoom(hit->node->Parent()->name);
+  } else if (hit && Is(*hit, notForHer)) {
     return;
-  } else if (ShopTaps::Hit(GlobalVariables::layerHumanBtn)) {
+  } else if (hit && Is(*hit, GlobalVariables::layerHumanBtn)) {
     ClickedOnEditHumanBtn();
-  } else if (!FindElementToMoveHumanToward()) {
+  } else if (!hit || !FindElementToMoveHumanToward(*hit)) {
     TapFloor();
   }
 }
 
-bool HumanManager::FindElementToMoveHumanToward() {
-  for (const LayerMask layer : {GlobalVariables::layerElement, GlobalVariables::layerHolder}) {
-    const std::optional<RayHit> hit = ShopTaps::HitAboveFloor(layer);
-    const ElementPtr element = hit ? StorageManager::FindElementObj(hit->node) : nullptr;
-    if (!element || !element->finishCreation || element->category == CategoryNames::rugs) continue;
-    TapElement(element);
-    return true;
-  }
-  return false;
+bool HumanManager::FindElementToMoveHumanToward(const RayHit& hit) {
+  if (!Is(hit, GlobalVariables::layerElement | GlobalVariables::layerHolder)) return false;
+  // The tapped thing is never furniture that lets taps through.
+  const ElementPtr element = StorageManager::FindElementObj(hit.node);
+  if (!element) return false;
+  TapElement(element);
+  return true;
 }
 
 void HumanManager::TapElement(const ElementPtr& element) {

@@ -64,7 +64,12 @@ void RackManager::SetOrderToRack(const ClothesOrderPtr& order, int numOfClothesT
   UpdateClothes();
 
   if (SC::tutorialManager && SC::tutorialManager->IsFinished()) ShowPanel(true);
-  ShowSellAllButton(true);
+  OfferSellAll();
+}
+
+void RackManager::OfferSellAll() {
+  // Its question cannot be declined while the tutorial runs, so the button waits for the tutorial's end.
+  if (countOfClothes > 0 && SC::tutorialManager && SC::tutorialManager->IsFinished()) ShowSellAllButton(true);
 }
 
 void RackManager::SetMaterials() {

@@ -35,6 +35,8 @@ class RackManager final : public Component {
 
   /// Half the price of everything on the rack.
   int ClearancePrice() const;
+  /// Shows the sell-all button of a stocked rack, once the tutorial is over.
+  void OfferSellAll();
   /// The sell-all button: asks first.
   void SellAllClothes();
   /// The sign of an empty rack: lets the player choose what to hang here.

@@ -43,11 +43,15 @@ void StorageManager::OnFrame() {
   if (!GlobalVariables::clickedOnGUI && Input::GetMouseButtonDown(0)) lastMousePosition = ShopTaps::Pointer();
 }
 
+/// Only when the box or the register is what was tapped: not when the shop girl's button or furniture stands before
+/// it. People answer no tap, so a customer who stands in the way of the coins does not keep them from the player.
 void StorageManager::TapBoxOrRegister() {
-  if (const std::optional<RayHit> hit = ShopTaps::Hit(GlobalVariables::layerBox)) {
+  const std::optional<RayHit> hit = ShopTaps::TappedThing(GlobalVariables::layerHuman);
+  const LayerMask layer = hit ? MaskOf(hit->node->Layer()) : 0;
+  if (layer == GlobalVariables::layerBox) {
     if (const Ref<BoxManager> box = hit->node->GetInParents<BoxManager>()) box->ClickedOnBox();
-  } else if (const std::optional<RayHit> cash = ShopTaps::Hit(GlobalVariables::layerCash)) {
-    CollctMoneyFromCashRegister(ElementObject::ReturnElement(cash->node));
+  } else if (layer == GlobalVariables::layerCash) {
+    CollctMoneyFromCashRegister(ElementObject::ReturnElement(hit->node));
   }
 }
 

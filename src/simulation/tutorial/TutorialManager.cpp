@@ -9,6 +9,7 @@
 #include "interface/menus/MenuManager.h"
 #include "simulation/economy/MoneyManager.h"
 #include "simulation/people/HumanManager.h"
+#include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "world/building/Floor.h"
 #include "world/building/House.h"
@@ -125,7 +126,10 @@ void TutorialManager::EnterFinished() {
   HideHand();
   SC::menuManager->ShowMenu(SC::menuManager->onTopMenu);
   SC::menuManager->sideBtnsAnimator->SetBool("Open", true);
-  for (const ElementPtr& rack : SC::storageManager->listOfRacks) rack->ShowRackPanel();
+  for (const ElementPtr& rack : SC::storageManager->listOfRacks) {
+    rack->ShowRackPanel();
+    if (rack->refToRackManager) rack->refToRackManager->OfferSellAll();
+  }
   SC::humanManager->ShowBtn(true);
 
   const std::vector<RoomPtr>& rooms = GlobalVariables::house->ReturnCurrentFloor()->listOfRooms;

@@ -2,8 +2,6 @@
 
 #include "world/editor/EditElementManager.h"
 
-#include <array>
-
 #include "core/CategoryNames.h"
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
@@ -32,8 +30,8 @@ using GlobalVariables::house;
 constexpr float glideRate = 10;
 constexpr float glideTolerance = 0.1F;
 
-constexpr std::array selectableLayers = {GlobalVariables::layerElement, GlobalVariables::layerWallElement,
-                                         GlobalVariables::layerHolder};
+constexpr LayerMask selectableLayers =
+    GlobalVariables::layerElement | GlobalVariables::layerWallElement | GlobalVariables::layerHolder;
 
 bool ButtonsOpen() { return SC::menuManager->editElementBtns->Get<Animator>()->GetBool("Open"); }
 
@@ -129,14 +127,11 @@ void EditElementManager::FindElementOnFloor() {
   if (selected && (!selected->purchased || !selected->correctPostionOrRotation)) return;
   if (SC::cameraManager->PointAt(GlobalVariables::layerBox)) return;
 
-  for (const LayerMask layer : selectableLayers) {
-    const auto hit = SC::cameraManager->PointAt(layer);
-    if (!hit) continue;
-    const ElementPtr tapped = ReturnClickedElementObj(hit->node);
-    if (tapped && tapped->finishCreation && tapped->category != CategoryNames::staticElements)
-      FindElementObject(tapped);
-    return;
-  }
+  // The nearest piece, not the first kind of piece that the ray meets: a table before the rug beneath it.
+  const auto hit = SC::cameraManager->PointAt(selectableLayers);
+  if (!hit) return;
+  const ElementPtr tapped = ReturnClickedElementObj(hit->node);
+  if (tapped && tapped->finishCreation && tapped->category != CategoryNames::staticElements) FindElementObject(tapped);
 }
 
 ElementPtr EditElementManager::ReturnClickedElementObj(const Ref<Node>& clickedOn) {

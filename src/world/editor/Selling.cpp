@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
@@ -13,6 +14,7 @@
 #include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "world/HouseManager.h"
+#include "world/building/Floor.h"
 #include "world/building/House.h"
 #include "world/editor/EditElementManager.h"
 
@@ -60,15 +62,26 @@ void EditElementManager::RemoveHouseElement() {
   turn.Stop();
   const ElementPtr element = std::exchange(house->currentSelectedElement, nullptr);
   if (!element) return;
+  Floor& storey = *house->ReturnCurrentFloor();
+  // What stands on a holder leaves the shop with it, and is sold as it would be on its own.
+  std::vector<ElementPtr> sold{element};
+  if (element->isHouseElement && element->refToUpperElement) {
+    if (const ElementPtr load = storey.RecordOf(*element->refToUpperElement)) sold.push_back(load);
+  }
   if (element->isHouseElement) {
-    SC::customersManger->RemoveHouseElement(element);
-    house->ReturnCurrentFloor()->RemoveElement(element->id);
+    // A register's takings are the player's: they are collected before it goes.
+    const ElementPtr till = element->cashRegister ? SC::storageManager->FindCashRegister(element->id) : nullptr;
+    if (till && till->amountOfCash > 0) SC::storageManager->CollctMoneyFromCashRegister(till);
+    for (const ElementPtr& piece : sold) SC::customersManger->RemoveHouseElement(piece);
+    storey.RemoveElement(element->id);
   } else {
     element->ReleaseWallCells();
-    house->ReturnCurrentFloor()->RemoveWallElement(element->id);
+    storey.RemoveWallElement(element->id);
   }
-  SC::storageManager->RemoveElement(element);
-  if (element->isHouseElement && element->purchased) Refund(*element);
+  for (const ElementPtr& piece : sold) {
+    SC::storageManager->RemoveElement(piece);
+    if (piece->isHouseElement && piece->purchased) Refund(*piece);
+  }
 }
 
 void EditElementManager::DisableDeleteBtn(const ElementObject& tmpElement, bool adding) const {
