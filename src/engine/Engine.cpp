@@ -211,6 +211,7 @@ void Engine::RequestClose() {
 }
 
 void Engine::GuardClose(std::function<bool()> mayClose) { closeGuard = std::move(mayClose); }
+
 bool Engine::QuitRequested() { return quitRequested; }
 void Engine::CancelQuit() { quitRequested = false; }
 

@@ -265,10 +265,6 @@ Routine MaterialGenerator::FinishDeleting() {
   PutPickAway();
 }
 
-}  // namespace sorvane
-
-namespace sorvane {
-
 std::vector<std::string> MaterialGenerator::FieldTexts() const {
   return {price->Value(), exp->Value(), unlockAfterLvl->Value(), secForCreation->Value()};
 }

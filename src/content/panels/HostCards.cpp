@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <optional>
+
 #include "content/widgets/Motions.h"
 #include "content/widgets/Widgets.h"
-
 #include "core/LanguageManager.h"
 #include "designer/interface/language/LanguageManager.h"
 #include "interface/ClickedOnGuiElement.h"
@@ -97,10 +97,6 @@ Ref<Node> AskToLeave(const std::function<void()>& leave) {
   dialog.root.Get<Animator>()->SetBool("IsOpen", true);
   return canvas->node;
 }
-
-}  // namespace sorvane
-
-namespace sorvane {
 
 Ref<Node> TellWherePictureIs(const Path& picture, bool opened) {
   using Kestrova::Phrase;
