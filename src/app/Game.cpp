@@ -55,7 +55,8 @@ Path FromEnvironment(const char* variable) {
 Game::Game(const GameOptions& options)
     : engine(Completed(options.engine, ProgramNamed(options.program))),
       mainScene(ProgramNamed(options.program).mainScene) {
-  Host::Install(options.host ? options.host : std::make_shared<DesktopHost>(ShowVideoCard, AskToLeave));
+  Host::Install(options.host ? options.host
+                             : std::make_shared<DesktopHost>(ShowVideoCard, AskToLeave, TellWherePictureIs));
   RegisterScenes();
   if (options.beforeFirstScene) options.beforeFirstScene();
   Scene::Load(ProgramNamed(options.program).firstScene);

@@ -42,6 +42,7 @@ constexpr int fixedStepsPerSecond = 50;
 constexpr int maxFramesPerPicture = 15;
 
 std::atomic<bool> quitRequested = false;
+std::function<bool()> closeGuard;
 
 double MillisecondsSince(RealClock::time_point start) {
   return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
@@ -132,6 +133,7 @@ Engine::Engine(const EngineOptions& options) : state(std::make_unique<State>(opt
 
 Engine::~Engine() {
   Quit();
+  closeGuard = nullptr;
   SceneLoader::Reset();
   UiEvents::Reset();
   Lifecycle::Reset();
@@ -160,7 +162,7 @@ void Engine::Run() {
     std::this_thread::sleep_until(due - frameLength / 2);
     const Window::News news = Window::PumpEvents();
     if (news.focused) SetFocus(*news.focused);
-    if (news.closed) RequestQuit();
+    if (news.closed) RequestClose();
 
     due = std::max<decltype(due)>(due, RealClock::now() - frameLength * (maxFramesPerPicture - 1));
     const int frames = 1 + std::max(0, static_cast<int>((RealClock::now() - due) / frameLength));
@@ -203,6 +205,13 @@ void Engine::Quit() {
 }
 
 void Engine::RequestQuit() { quitRequested = true; }
+
+void Engine::RequestClose() {
+  if (!closeGuard || closeGuard()) RequestQuit();
+}
+
+void Engine::GuardClose(std::function<bool()> mayClose) { closeGuard = std::move(mayClose); }
+
 bool Engine::QuitRequested() { return quitRequested; }
 void Engine::CancelQuit() { quitRequested = false; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -57,6 +58,10 @@ class Engine {
 
   /// Ends `Run` after this frame.
   static void RequestQuit();
+  /// What the window's close button does: a quit, unless the guard keeps the game open, to ask first.
+  static void RequestClose();
+  /// Answers whether the window may close now; an empty one always lets it. Signals quit all the same.
+  static void GuardClose(std::function<bool()> mayClose);
   static bool QuitRequested();
   static void CancelQuit();
 

@@ -51,16 +51,6 @@ bool CancelNotification(const Arguments& arguments) {
   return AppendToJournal(Folder() / "notifications.txt", fmt::format("cancelled {}", NumberAt(arguments, 0)));
 }
 
-/// Only a picture of the game's own is taken.
-bool Share(const std::string& name, const Arguments& arguments) {
-  const Path source = TextAt(arguments, 0);
-  const auto own = Files::Inside(Files::HomeFolder(), source.lexically_proximate(Files::HomeFolder()).string());
-  const auto png = own && own->extension() == ".png" ? Files::Read(*own) : std::nullopt;
-  const Path picture = Folder() / (name + ".png");
-  return png && Files::Write(picture, *png) && Files::Write(Folder() / (name + ".txt"), TextAt(arguments, 1)) &&
-         Web::OpenPicture(picture);
-}
-
 /// By name and signature.
 const std::map<std::string, bool (*)(const Arguments&)> methods = {
     {"getNativeId()", [](const Arguments&) { return Answer("onCMSReady", "true"); }},
@@ -85,8 +75,6 @@ const std::map<std::string, bool (*)(const Arguments&)> methods = {
      [](const Arguments& a) { return AppendToJournal(Folder() / "analytics.txt", TextAt(a, 0)); }},
     {"sendNotification(sii)", ScheduleNotification},
     {"cancelNotification(i)", CancelNotification},
-    {"ShareToInstagram(ss)", [](const Arguments& a) { return Share("shared-picture", a); }},
-    {"ShareToTwitter(ss)", [](const Arguments& a) { return Share("shared-post", a); }},
 };
 
 }  // namespace
@@ -94,6 +82,8 @@ const std::map<std::string, bool (*)(const Arguments&)> methods = {
 bool DesktopHost::Call(std::string_view method, const Arguments& arguments) {
   const std::string call = fmt::format("{}({})", method, SignatureOf(arguments));
   if (call == "startAction(s)") return StartAction(TextAt(arguments, 0));
+  if (call == "ShareToInstagram(ss)") return Share("shared-picture", arguments);
+  if (call == "ShareToTwitter(ss)") return Share("shared-post", arguments);
   const auto found = methods.find(call);
   return found != methods.end() && found->second(arguments);
 }
@@ -109,6 +99,24 @@ bool DesktopHost::StartAction(const std::string& action) {
     Answer("TurnOffUserInteraction");
   }
   return action == "Reward" || action == "Share";
+}
+
+bool DesktopHost::Share(const std::string& name, const Arguments& arguments) {
+  const Path source = TextAt(arguments, 0);
+  const auto own = Files::Inside(Files::HomeFolder(), source.lexically_proximate(Files::HomeFolder()).string());
+  const auto png = own && own->extension() == ".png" ? Files::Read(*own) : std::nullopt;
+  const Path picture = Folder() / (name + ".png");
+  if (!png || !Files::Write(picture, *png) || !Files::Write(Folder() / (name + ".txt"), TextAt(arguments, 1))) {
+    return false;
+  }
+  // A phone would show its share sheet; here the viewer may open behind the game, or not at all, so the game says
+  // where the picture is.
+  const bool opened = Web::OpenPicture(picture);
+  if (tellPicture) {
+    if (pictureCard) pictureCard->Destroy();
+    pictureCard = tellPicture(picture, opened);
+  }
+  return opened;
 }
 
 void DesktopHost::Leave() {

@@ -98,6 +98,37 @@ TEST_F(CatalogueEditorTest, SavingEveryEntryUnchangedLeavesTheCatalogueAsItIs) {
   EXPECT_EQ(Catalogue(), shipped);
 }
 
+TEST_F(CatalogueEditorTest, ClosingTheWindowAsksFirstWhileEditsAreNotSaved) {
+  OpenEditor();
+  Drive("close");
+  EXPECT_TRUE(driver->HasQuit()) << "Nothing was changed yet.";
+
+  // Each kind of edit is asked about; keeping on editing keeps it, and saving it lets the window close.
+  for (const std::string edit :
+       {"tap Entry/Price/Field\ntype 123", "tap Controls/Red/Slider", "tap Entry/Order/MoveLeft"}) {
+    driver.reset();
+    OpenEditor();
+    Drive("tap CategoryScroll/Inside/Mirrors\nwait 1\ntap Content/TripleMirror");
+    Drive(edit + "\nclose\nwait 0.5\nexpect shown UnsavedCard/Card/Buttons/KeepEditing\ntap KeepEditing\nwait 0.5");
+    EXPECT_FALSE(driver->HasQuit()) << edit;
+    EXPECT_FALSE(editor->unsavedCard->ActiveSelf()) << edit;
+    if (edit.ends_with("123")) {
+      EXPECT_EQ(editor->price->Value(), "123");
+    }
+
+    Drive("tap Entry/Saving/Save\nclose");
+    EXPECT_TRUE(driver->HasQuit()) << edit;
+  }
+  EXPECT_THAT(Catalogue(), HasSubstr("price=\"123\""));
+
+  driver.reset();
+  OpenEditor();
+  Drive("tap CategoryScroll/Inside/Mirrors\nwait 1\ntap Content/TripleMirror\ntap Entry/Price/Field\ntype 9");
+  Drive("close\nwait 0.5\ntap UnsavedCard/Card/Buttons/CloseWithoutSaving");
+  EXPECT_TRUE(driver->HasQuit());
+  EXPECT_THAT(Catalogue(), testing::Not(HasSubstr("price=\"9\"")));
+}
+
 TEST_F(CatalogueEditorTest, SaveAsNewTwiceMakesTwoEntriesThatLoad) {
   OpenEditor();
   PickElement("Doors", 2);

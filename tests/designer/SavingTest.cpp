@@ -165,6 +165,17 @@ TEST_F(Saving, AnExportedThumbnailIsFramedAsTheShopsOwnAre) {
   }
 }
 
+TEST_F(Saving, SharingSaysWhereThePictureIs) {
+  Open();
+  BeginDesign();
+  Drive("tap ShareDesignBtn\nwait 2\ntap SharePictureBtn\nwait 1\nexpect shown PictureCard/Saved/Card/OkBtn");
+  EXPECT_THAT(Scene::Find("PictureCard")->Find("Saved/Card/Path")->Get<Text>()->text,
+              testing::EndsWith("/host/shared-picture.png"));
+  EXPECT_TRUE(Files::Read(options.home / "host/shared-picture.png"));
+  Drive("expect text PictureCard/Saved/Card/_pictureSaved Your picture is saved\ntap OkBtn\nwait 1");
+  EXPECT_FALSE(Scene::Find("PictureCard"));
+}
+
 TEST_F(Saving, PicturesStayInsideAWideWindow) {
   options.width = 960;
   options.height = 540;

@@ -6,6 +6,7 @@
 #include "core/GlobalVariables.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Web.h"
+#include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
 namespace sorvane {
@@ -91,6 +92,28 @@ TEST_F(DesktopHostTest, SharesOnlyTheGamesOwnPictures) {
   EXPECT_EQ(Files::Read(home.Get() / "host/shared-post.txt"), "Hello");
 }
 
+TEST_F(DesktopHostTest, SaysWhereASharedPictureWentEvenWhenNoViewerOpensIt) {
+  std::vector<std::pair<Path, bool>> told;
+  DesktopHost sharing([](float /*seconds*/) { return Node::Create("Card"); }, {},
+                      [&](const Path& picture, bool opened) {
+                        told.emplace_back(picture, opened);
+                        return Node::Create("Told");
+                      });
+  ASSERT_TRUE(Files::Write(home.Get() / "mine.png", "bytes"));
+  EXPECT_FALSE(sharing.Call("ShareToInstagram", {(home.Get() / "missing.png").string(), ""}));
+  EXPECT_TRUE(told.empty());
+
+  EXPECT_TRUE(sharing.Call("ShareToInstagram", {(home.Get() / "mine.png").string(), ""}));
+  Web::ReplaceOpener([](const std::string&) { return false; });
+  EXPECT_FALSE(sharing.Call("ShareToTwitter", {(home.Get() / "mine.png").string(), "Hi"}));
+  EXPECT_THAT(told, ElementsAre(std::pair{home.Get() / "host/shared-picture.png", true},
+                                std::pair{home.Get() / "host/shared-post.png", false}));
+  Frames();
+  EXPECT_EQ(std::ranges::count_if(Scene::Root().Children(), [](const Ref<Node>& top) { return top->name == "Told"; }),
+            1)
+      << "A second share replaces the first one's card.";
+}
+
 TEST_F(DesktopHostTest, ItsRecordsStaySmall) {
   for (int line = 0; line < 1000; ++line) host->Call("flurryAnalytics", {std::string(5000, 'x')});
   host->Call("flurryAnalytics", {"the last"});
@@ -145,6 +168,20 @@ TEST_F(DesktopHostTest, WithoutAnAskerTheExitActionClosesTheGameAtOnce) {
   EXPECT_TRUE(host->Call("startAction", {"exit"}));
   EXPECT_TRUE(Engine::QuitRequested());
   Engine::CancelQuit();
+}
+
+using SharingTest = GameTest;
+
+TEST_F(SharingTest, TheShopSaysWhereItPutTheSharedPicture) {
+  UseHome("full-shop");
+  Start();
+  Drive("wait 5\ntap ShareBtn\nuntil shown ScreenShot/Card/Picture 2\nwait 0.5\ntap SharePicture\nwait 1");
+  Drive("expect shown PictureCard/Saved/Card/OkBtn");
+  const std::string shown = Scene::Find("PictureCard")->Find("Saved/Card/Path")->Get<Text>()->text;
+  EXPECT_THAT(shown, testing::EndsWith("/host/shared-picture.png"));
+  EXPECT_TRUE(Files::Read(options.home / "host/shared-picture.png"));
+  Drive("expect text PictureCard/Saved/Card/_pictureSaved Your picture is saved\ntap OkBtn\nwait 1");
+  EXPECT_FALSE(Scene::Find("PictureCard"));
 }
 
 }  // namespace

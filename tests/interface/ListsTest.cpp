@@ -9,10 +9,21 @@ namespace sorvane {
 namespace {
 
 using testing::ElementsAre;
-using ListsTest = ShopInterfaceTest;
-
 bool Shown(const Ref<Node>& item, std::string_view path) { return item->Find(path)->Active(); }
 std::string TextOf(const Ref<Node>& item, std::string_view path) { return item->Find(path)->Get<Text>()->text; }
+
+class ListsTest : public ShopInterfaceTest {
+ protected:
+  /// Lets a countdown of that many seconds run out, and answers in how many frames it showed a bar with no time.
+  int BlankCountdownFrames(const Ref<Node>& item, std::string_view bar, std::string_view text, int seconds) {
+    int blank = 0;
+    for (int frame = 0; frame < (seconds + 1) * 60; ++frame) {
+      if (Shown(item, bar) && TextOf(item, text).empty()) ++blank;
+      Wait(1.0F / 60);
+    }
+    return blank;
+  }
+};
 bool HasPicture(const Ref<Node>& item) { return item->FindDescendant("Thumb")->Get<Image>()->sprite != nullptr; }
 
 TEST(TimeText, RoundsHalvesToEvenAndLeavesOutWhatIsNotNeeded) {
@@ -103,6 +114,59 @@ TEST_F(ListsTest, StoresOfferOnlyDesignedDressesAndTheDesignListShowsTheRest) {
   EXPECT_THAT(Names(Menus().ordersScrollChangeClothes), testing::IsSupersetOf({"Order_1001", "Order_1003"}));
 }
 
+TEST_F(ListsTest, ADesignCountsDownToTheEndAndTheDressSheWearsOffersNoTry) {
+  OpenAt(2);
+  Tap("TryClothesBtn");
+  const auto design = [&](int xmlId) { return Dress(xmlId)->refToScrollItem; };
+  const Ref<Node> first = design(1001);
+  driver->Press(first);
+  PopUps().PopUpClickedOk();
+  ASSERT_TRUE(Shown(first, "UnderWay"));
+  EXPECT_EQ(BlankCountdownFrames(first, "UnderWay", "Content_Price_Level/TimeTab/Time", Dress(1001)->timeForLearning),
+            0);
+  ASSERT_TRUE(Dress(1001)->learned);
+  EXPECT_FALSE(Shown(first, "UnderWay"));
+  EXPECT_TRUE(Shown(first, "Owned"));
+
+  // The starting shop dresses her in the daisy dress.
+  Designed(1002);
+  Lists().RefreshOrdersScrollChangeClothes();
+  Wait(0.2F);
+  EXPECT_FALSE(Shown(design(1002), "Owned"));
+  driver->Press(design(1001));
+  PopUps().PopUpClickedOk();
+  EXPECT_FALSE(Shown(design(1001), "Owned"));
+  EXPECT_TRUE(Shown(design(1002), "Owned")) << "What she took off can be tried again.";
+}
+
+TEST_F(ListsTest, TheTabModeButtonsAndTheTrayTitleShowHowTheTabsAreSorted) {
+  OpenAt(2);
+  Designed(1001);
+  Tap("StorageBtn");
+  Tap("FreeSlot_0");
+  const Ref<Node> tray = Menus().ordersCategoryScroll;
+  const auto sortedBy = [&](const Ref<Node>& panel, bool byCategory) {
+    EXPECT_EQ(Shown(panel, "TabMode/ByStore/Selection"), !byCategory);
+    EXPECT_EQ(Shown(panel, "TabMode/ByCategory/Selection"), byCategory);
+  };
+  sortedBy(tray, false);
+  EXPECT_TRUE(Shown(tray, "Tab/_stores"));
+  EXPECT_FALSE(Shown(tray, "Tab/_categories"));
+
+  Tap("OrdersCategoryScroll/TabMode/ByCategory");
+  sortedBy(tray, true);
+  EXPECT_FALSE(Shown(tray, "Tab/_stores"));
+  EXPECT_EQ(TextOf(tray, "Tab/_categories"), "Categories");
+
+  Tap("OrdersCategoryScroll/Close");
+  Tap("TryClothesBtn");
+  const Ref<Node> card = Menus().changeClothes->node->Find("Card");
+  sortedBy(card, true);
+  Tap("ChangeClothes/Card/TabMode/ByStore");
+  sortedBy(card, false);
+  sortedBy(tray, false);
+}
+
 TEST_F(ListsTest, AnOrderTakesThePickedSlotOnceAndThenTheLowestFreeOne) {
   OpenAt(2);
   const auto order = [&] {
@@ -130,7 +194,7 @@ TEST_F(ListsTest, AnArrivedOrderMarksTheRacksThatCanTakeIt) {
   const Ref<Node> item = Items(Menus().orderedClothesScroll).front();
   Wait(2);
   EXPECT_EQ(TextOf(item, "Time/ParsedTime"), ScrollItem::ParseTime((Dress(1001)->numOfSecToFinishOrder - 2) * 1000));
-  Wait(static_cast<float>(Dress(1001)->numOfSecToFinishOrder));
+  EXPECT_EQ(BlankCountdownFrames(item, "Time", "Time/ParsedTime", Dress(1001)->numOfSecToFinishOrder), 0);
   EXPECT_FALSE(Shown(item, "Time"));
 
   driver->Press(item);

@@ -9,6 +9,7 @@
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "drive/Targets.h"
+#include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/InputFeed.h"
 #include "engine/platform/Screen.h"
@@ -136,6 +137,11 @@ void SetFocus(Driver& driver, Arguments& arguments) {
   driver.Frames(1);
 }
 
+void CloseWindow(Driver& driver, Arguments& /*arguments*/) {
+  Engine::RequestClose();
+  driver.Frames(1);
+}
+
 void SendFromHost(Driver& driver, Arguments& arguments) {
   const std::string method = arguments.Word();
   Host::Send("TarveskCMS", method, arguments.Rest());
@@ -170,6 +176,7 @@ const std::map<std::string, std::function<void(Driver&, Arguments&)>> actions = 
     {"key", PressKey},
     {"type", TypeText},
     {"focus", SetFocus},
+    {"close", CloseWindow},
     {"host", SendFromHost},
     {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, RoundToInt(arguments.Number())); }},
     {"shot", Shoot},

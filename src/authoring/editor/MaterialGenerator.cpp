@@ -9,6 +9,7 @@
 #include "core/Parser.h"
 #include "core/SC.h"
 #include "core/SaveManager.h"
+#include "engine/Engine.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
@@ -53,7 +54,10 @@ void MaterialGenerator::OnStart() {
   SC::houseManager = node->Get<HouseManager>();
   Parser::ParseXMLSSorvane();
   SC::menuManager->OpenElementCategoryScroll(true);
+  Engine::GuardClose([editor = Ref<MaterialGenerator>(this)] { return !editor || editor->MayClose(); });
 }
+
+void MaterialGenerator::OnDestroy() { Engine::GuardClose(nullptr); }
 
 void MaterialGenerator::SetHouseElement(const ElementPtr& tmpEl) {
   const Ref<Node> model = tmpEl->refToModel;
@@ -160,6 +164,7 @@ void MaterialGenerator::ShowPick(const Numbers& numbers) {
   Tell("Drag to turn it, and use the wheel to zoom.");
   ReadFields();
   ShowTitle();
+  RememberSaved();
 }
 
 void MaterialGenerator::ShowTitle() const { title->text = HasPick() ? ThumbName() : "Pick an entry"; }

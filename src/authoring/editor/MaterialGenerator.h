@@ -48,6 +48,8 @@ class MaterialGenerator final : public CatalogueEditor {
   Ref<SlotEditor> slotEditor;
   Ref<Text> title;
   Ref<Text> status;
+  /// The card that asks whether to close the window with edits that are not saved; starts inactive.
+  Ref<Node> unsavedCard;
 
   /// At most one of the two is set.
   ElementPtr currentElementForEdit;
@@ -60,6 +62,7 @@ class MaterialGenerator final : public CatalogueEditor {
 
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
   // Picking.
 
@@ -104,6 +107,15 @@ class MaterialGenerator final : public CatalogueEditor {
   /// Whether the last thing that the author was told is that something went wrong.
   bool Failed() const { return failed; }
 
+  // Closing the window.
+
+  /// The fields, the preview's materials or the order of a list differ from what the catalogue file holds.
+  bool HasUnsavedEdits() const;
+  /// True when nothing would be lost; otherwise it puts up the card that asks, and answers false.
+  bool MayClose() const;
+  void KeepEditing() const;
+  static void CloseWithoutSaving();
+
  private:
   struct Numbers {
     int price = 0;
@@ -145,6 +157,12 @@ class MaterialGenerator final : public CatalogueEditor {
   void Tell(std::string message);
   void Complain(std::string message);
 
+  /// What the fields and the preview's materials show, to be compared with what was saved.
+  std::vector<std::string> FieldTexts() const;
+  std::string PreviewLook() const;
+  /// After the pick was shown or its edits were written to the file.
+  void RememberSaved();
+
   Ref<Node> modelHome;  ///< The picked model's place in the pool.
   std::string oldCategory;
   std::string oldModelName;
@@ -154,6 +172,9 @@ class MaterialGenerator final : public CatalogueEditor {
   std::map<int, ShaderPtr> listOfOldShaders;
   RoutineHandle remaking;
   bool failed = false;
+  std::vector<std::string> savedFields;
+  std::string savedLook;
+  bool orderMoved = false;  ///< Since the file was last written.
 };
 
 }  // namespace sorvane

@@ -7,6 +7,8 @@
 #include "core/SC.h"
 #include "core/SaveManager.h"
 #include "core/XmlFields.h"
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
@@ -155,7 +157,10 @@ void MaterialGenerator::SetMaterialPropertiesForHouseMaterial() {
 }
 
 bool MaterialGenerator::WriteCatalogue() {
-  if (SC::saveManager->SaveXml()) return true;
+  if (SC::saveManager->SaveXml()) {
+    orderMoved = false;
+    return true;
+  }
   Complain("HouseElements.xml could not be written. The old file is unchanged.");
   return false;
 }
@@ -174,7 +179,10 @@ void MaterialGenerator::Save() {
   } else {
     SortByLevel(Paints::List(PickedCategory()));
   }
-  if (WriteCatalogue()) Tell(fmt::format("Saved {}.", ThumbName()));
+  if (WriteCatalogue()) {
+    RememberSaved();
+    Tell(fmt::format("Saved {}.", ThumbName()));
+  }
   ShowList();
 }
 
@@ -208,6 +216,7 @@ void MaterialGenerator::MoveLeftRight(bool left) {
   moveLeftBtn->SetActive(!left || shift.to > 0);
   moveRightBtn->SetActive(left || shift.to < shift.last);
   Tell("Moved. The next save keeps the order.");
+  orderMoved = true;
 
   if (SC::scrollManger->currentSelectedCategory != category) return;
   // The list's first child is the template of its items.
@@ -255,5 +264,51 @@ Routine MaterialGenerator::FinishDeleting() {
   ShowList();
   PutPickAway();
 }
+
+std::vector<std::string> MaterialGenerator::FieldTexts() const {
+  return {price->Value(), exp->Value(), unlockAfterLvl->Value(), secForCreation->Value()};
+}
+
+std::string MaterialGenerator::PreviewLook() const {
+  std::string look;
+  for (const MaterialPtr& material :
+       currentElementForEdit ? currentElementForEdit->GetMaterialsForModel() : PaintPreviewMaterials()) {
+    for (const std::string_view property : {"_MainTex", "_AO"}) {
+      if (!material->HasProperty(property)) continue;
+      const TexturePtr texture = material->GetTexture(property);
+      const Vec2 tiling = material->GetTextureScale(property);
+      look += fmt::format("{} {} {} ", texture ? texture->name : "", tiling.x, tiling.y);
+    }
+    if (material->HasProperty("_Specular")) look += fmt::format("{} ", material->GetFloat("_Specular"));
+    if (material->HasProperty("_Color")) {
+      const Color color = material->GetColor("_Color");
+      look += fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a);
+    }
+    look += '|';
+  }
+  return look;
+}
+
+void MaterialGenerator::RememberSaved() {
+  savedFields = HasPick() ? FieldTexts() : std::vector<std::string>{};
+  savedLook = HasPick() ? PreviewLook() : "";
+}
+
+bool MaterialGenerator::HasUnsavedEdits() const {
+  return orderMoved || (HasPick() && (FieldTexts() != savedFields || PreviewLook() != savedLook));
+}
+
+bool MaterialGenerator::MayClose() const {
+  if (!HasUnsavedEdits()) return true;
+  if (!unsavedCard->ActiveSelf()) {
+    unsavedCard->SetActive(true);
+    unsavedCard->Get<Animator>()->SetBool("IsOpen", true);
+  }
+  return false;
+}
+
+void MaterialGenerator::KeepEditing() const { unsavedCard->SetActive(false); }
+
+void MaterialGenerator::CloseWithoutSaving() { Engine::RequestQuit(); }
 
 }  // namespace sorvane

@@ -98,6 +98,7 @@ Routine MaterialGenerator::CreateThumbForCurrentElement() {
   co_await EndOfFrame{};
 
   if (WriteCatalogue()) {
+    RememberSaved();
     if (SaveToResources(name)) {
       Tell(fmt::format("Saved {} with its picture.", name));
     } else {

@@ -112,8 +112,12 @@ Ref<SlotEditor> AddMaterialCard(const Ref<Node>& canvas) {
   for (const Ref<InputField>& field : {slots->tileX, slots->tileY})
     field->onChanged.Add(slots, &SlotEditor::ApplyTiling);
 
-  const Widget rim = Plate(rows.Captioned("Colour", "Colour"), "Rim", mutedColor, 12).At(Anchor::right, {}, {188, 34});
-  slots->swatch = Plate(rim, "Swatch", Colors::white, 10).Fill(Insets::All(2)).Get<Image>();
+  // A dark edge and a light ring inside it, so that a white swatch on the white card, or a dark one, still reads as a
+  // colour and not as an empty field.
+  const Widget rim =
+      Plate(rows.Captioned("Colour", "Colour"), "Rim", Palette::plum, 17).At(Anchor::right, {}, {188, 34});
+  const Widget ring = Plate(rim, "Ring", Colors::white, 15).Fill(Insets::All(3));
+  slots->swatch = Plate(ring, "Swatch", Colors::white, 13).Fill(Insets::All(2)).Get<Image>();
   const auto slider = [&](const char* name) {
     constexpr Vec2 size{188, 34};
     Ref<Slider> made = SliderBar(rows.Captioned(name, name), "Slider", size).At(Anchor::right, {}, size).Get<Slider>();
@@ -155,6 +159,25 @@ void AddTools(const Ref<MaterialGenerator>& editor) {
       Label(card, "Status", "Choose a category, then an entry.", 18).AlongBottom(10, 54, margin).Get<Text>();
 }
 
+/// Asks before the window closes on edits that are not saved, as the shop asks before it closes.
+void AddUnsavedCard(const Ref<MaterialGenerator>& editor) {
+  const DialogParts dialog = Dialog(editor->canvas, "UnsavedCard", {620, 420});
+  Title(dialog.card, {}, {}, Tone::Plum);
+  Icon(dialog.card, "Icon", "Save").Around(Anchor::top, {0, -130}, {120, 120});
+  Label(dialog.card, "Question", "Close without saving?", 30).AlongTop(190, 50, 40);
+  Label(dialog.card, "Hint", "The catalogue has changes that are not saved yet.", 21)
+      .AlongTop(240, 56, 60)
+      .Get<Text>()
+      ->color = mutedColor;
+
+  const Widget buttons = Row(dialog.card, "Buttons", 24).AlongBottom(36, 68);
+  TextButton(buttons, "KeepEditing", "Text", "Keep editing", Tone::Mint, {240, 68})
+      .OnClick(editor, &MaterialGenerator::KeepEditing);
+  TextButton(buttons, "CloseWithoutSaving", "Text", "Close", Tone::Rose, {200, 68})
+      .OnClick(std::function<void()>(&MaterialGenerator::CloseWithoutSaving));
+  editor->unsavedCard = dialog.root;
+}
+
 }  // namespace
 
 void BuildEditorPanels(const Ref<MaterialGenerator>& editor) {
@@ -167,6 +190,7 @@ void BuildEditorPanels(const Ref<MaterialGenerator>& editor) {
   AddEntryCard(editor);
   editor->slotEditor = AddMaterialCard(editor->canvas);
   AddTools(editor);
+  AddUnsavedCard(editor);
 }
 
 }  // namespace sorvane

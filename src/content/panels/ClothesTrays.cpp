@@ -87,6 +87,13 @@ void BuildStorageTray(const Stage& stage) {
 
 void BuildStoreTray(const Stage& stage) {
   const Widget tray = Tray(stage.canvas, "OrdersCategoryScroll", "Bag", "_stores", "Stores", Tone::Sky);
+  // Sorted by category, the tabs are no stores; this title takes the place of that one.
+  const Ref<Text> stores = tray->Find("Tab/_stores")->Get<Text>();
+  const Widget categories = Heading(tray["Tab"], "_categories", "Categories", stores->style.size, Tone::Sky).Hidden();
+  categories->Get<UiRect>()->Stretch(trayTitleInsets);
+  categories.Get<Text>()->style.wraps = false;
+  stage.lists->sortModeViews.push_back(tray["Tab"]);
+
   const Widget tab = ItemTemplate(TrayRow(tray));
   ItemFace(tab, "Background", Color::Hex(0xDCEFFB), captionHeight);
   Picture(Group(tab, "BrandBag").Around(Anchor::top, {0, -74}, Vec2{122}), "brandLogo", IconNamed("Dress"));
@@ -94,7 +101,8 @@ void BuildStoreTray(const Stage& stage) {
   tab.OnClick(tab.Get<ScrollItem>(), &ScrollItem::OnCurrentOrderCategoryClick);
 
   stage.AfterTutorial(TrayClose(tray)).OnClick(stage.menus, &MenuManager::OpenOrdersCategoryScroll, false);
-  stage.AfterTutorial(TabModeButtons(tray)).Around(Anchor::topRight, {-152, 18}, {112, 54});
+  stage.lists->sortModeViews.push_back(
+      stage.AfterTutorial(TabModeButtons(tray)).Around(Anchor::topRight, {-152, 18}, {112, 54}));
   stage.menus->ordersCategoryScroll = tray;
 }
 

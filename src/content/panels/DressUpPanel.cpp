@@ -66,7 +66,8 @@ void BuildDressUpPanel(const Stage& stage) {
   menus.ordersCategoryScrollChangeClothes = BuildStoreTabs(card);
   menus.ordersScrollChangeClothes = BuildDesigns(card);
   Title(card, "_design", "Design", Tone::Plum);
-  stage.AfterTutorial(TabModeButtons(card)).Around(Anchor::topLeft, {68, -10}, {112, 54});
+  stage.lists->sortModeViews.push_back(
+      stage.AfterTutorial(TabModeButtons(card)).Around(Anchor::topLeft, {68, -10}, {112, 54}));
   stage.AfterTutorial(CloseButton(card)).OnClick(stage.menus, &MenuManager::LeaveMenu, menus.changeClothes);
 
   Group(root, "Curtain")->Add<Image>(nullptr, Palette::blush)->blocksPointer = false;

@@ -1,8 +1,12 @@
 #include "content/panels/HostCards.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "content/widgets/Motions.h"
 #include "content/widgets/Widgets.h"
 #include "core/LanguageManager.h"
+#include "designer/interface/language/LanguageManager.h"
 #include "interface/ClickedOnGuiElement.h"
 
 namespace sorvane {
@@ -12,14 +16,28 @@ using namespace Widgets;
 
 constexpr int overEverything = 100;
 
-/// The card comes after the scene's texts were translated, so it translates its own.
-std::string Translated(const std::string& name, const std::string& english) {
-  const Ref<LanguageManager> language = LanguageManager::Instance();
-  return language ? language->Translated(name, english) : english;
+/// The card comes after the scene's texts were translated, so it translates its own. The designer has texts of its
+/// own, known by their places in its language files.
+std::string Translated(const std::string& name, const std::string& english,
+                       std::optional<Kestrova::Phrase> inDesigner = {}) {
+  if (const Ref<LanguageManager> language = LanguageManager::Instance()) return language->Translated(name, english);
+  if (inDesigner && Scene::Single<Kestrova::LanguageManager>()) {
+    return Kestrova::LanguageManager::Translated(*inDesigner, english);
+  }
+  return english;
 }
 
-Widget AddText(const Widget& card, const std::string& name, const std::string& english, float size) {
-  return Label(card, name, Translated(name, english), size);
+Widget AddText(const Widget& card, const std::string& name, const std::string& english, float size,
+               std::optional<Kestrova::Phrase> inDesigner = {}) {
+  return Label(card, name, Translated(name, english, inDesigner), size);
+}
+
+/// With the player's home folder as "~".
+std::string ShownPath(const Path& file) {
+  const std::string path = file.string();
+  const char* home = std::getenv("HOME");
+  const std::string prefix = home && *home ? std::string(home) + "/" : "";
+  return !prefix.empty() && path.starts_with(prefix) ? "~/" + path.substr(prefix.size()) : path;
 }
 
 /// The cards come up over the shop, which lies across the screen, and over the designer, which stands up on it: they
@@ -74,6 +92,30 @@ Ref<Node> AskToLeave(const std::function<void()>& leave) {
       .OnClick(std::function<void()>([card = canvas->node] { card->Destroy(); }));
   TextButton(buttons, "LeaveBtn", "_leaveClose", Translated("_leaveClose", "Close"), Tone::Rose)
       .OnClick(std::function<void()>(leave));
+
+  dialog.root->SetActive(true);
+  dialog.root.Get<Animator>()->SetBool("IsOpen", true);
+  return canvas->node;
+}
+
+Ref<Node> TellWherePictureIs(const Path& picture, bool opened) {
+  using Kestrova::Phrase;
+  const Ref<Canvas> canvas = CardCanvas("PictureCard");
+  const DialogParts dialog = Dialog(canvas->node, "Saved", {620, 460});
+  Title(dialog.card, {}, {}, Tone::Sky);
+  Icon(dialog.card, "Icon", "Picture").Around(Anchor::top, {0, -130}, {120, 120});
+  AddText(dialog.card, "_pictureSaved", "Your picture is saved", 30, Phrase::PictureSaved).AlongTop(196, 50, 40);
+  Label(dialog.card, "Path", ShownPath(picture), 21).AlongTop(248, 40, 40).Get<Text>()->style.wraps = false;
+  if (opened) {
+    AddText(dialog.card, "_pictureShown", "Your picture viewer shows it too.", 21, Phrase::PictureShown)
+        .AlongTop(290, 36, 60)
+        .Get<Text>()
+        ->color = mutedColor;
+  }
+
+  TextButton(dialog.card, "OkBtn", "_pictureOk", Translated("_pictureOk", "OK", Phrase::Ok), Tone::Mint)
+      .AlongBottom(36, 68, 200)
+      .OnClick(std::function<void()>([card = canvas->node] { card->Destroy(); }));
 
   dialog.root->SetActive(true);
   dialog.root.Get<Animator>()->SetBool("IsOpen", true);

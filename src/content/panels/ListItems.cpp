@@ -95,8 +95,15 @@ Widget QuestMark(const Ref<Node>& item) {
 Widget TabModeButtons(const Ref<Node>& parent) {
   const Widget row = Row(parent, "TabMode", 4);
   const Ref<ScrollItem> item = row->Add<ScrollItem>();
-  IconButton(row, "ByStore", "Bag", Tone::Cream, 54).OnClick(item, &ScrollItem::OnSortOderByCatClick, false);
-  IconButton(row, "ByCategory", "Dress", Tone::Cream, 54).OnClick(item, &ScrollItem::OnSortOderByCatClick, true);
+  for (const bool byCategory : {false, true}) {
+    const Widget button =
+        IconButton(row, byCategory ? "ByCategory" : "ByStore", byCategory ? "Dress" : "Bag", Tone::Cream, 54)
+            .OnClick(item, &ScrollItem::OnSortOderByCatClick, byCategory);
+    // The chosen one turns gold under its icon, as the chosen store's tab does.
+    const Widget selection = Picture(button, "Selection", SpriteNamed("Widgets/RoundGold")).Fill({});
+    selection->SetSiblingIndex(0);
+    selection->SetActive(!byCategory);
+  }
   return row;
 }
 

@@ -45,7 +45,7 @@ Widget Tray(const Ref<Node>& canvas, std::string name, std::string_view icon, st
   const Widget tab = Tile(tray, "Tab", tone).Around(Anchor::topLeft, {166, 18}, {260, 56});
   CatchPointer(tab);
   Icon(tab, "Icon", icon).Around(Anchor::left, {24, 8}, Vec2{68});
-  Heading(tab, std::move(titleName), std::move(title), 24, tone).Fill({62, 10, 14, 4}).Get<Text>()->style.wraps = false;
+  Heading(tab, std::move(titleName), std::move(title), 24, tone).Fill(trayTitleInsets).Get<Text>()->style.wraps = false;
 
   const Vec2 home = tray.Rect().AnchoredPosition();
   tray->Add<CanvasGroup>();

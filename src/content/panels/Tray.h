@@ -5,6 +5,8 @@
 namespace sorvane::Panels {
 
 inline constexpr float trayHeight = 222;
+/// Of the title in the tray's tab.
+inline constexpr Insets trayTitleInsets{62, 10, 14, 4};
 
 /// A card along the bottom of the screen, with a titled tab, that slides up while its animator's bool "Open" is set.
 /// It stays active, so that its items go on counting down.

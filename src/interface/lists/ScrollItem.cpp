@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/LanguageManager.h"
 #include "core/Lists.h"
 #include "core/SC.h"
@@ -12,6 +14,7 @@
 #include "interface/lists/ListNodes.h"
 #include "interface/lists/ScrollManger.h"
 #include "interface/lists/Thumbnails.h"
+#include "simulation/people/HumanManager.h"
 #include "simulation/quests/QuestManager.h"
 #include "world/elements/ElementObject.h"
 
@@ -33,6 +36,12 @@ constexpr std::string_view timeBar = "Content_Price_Level/TimeTab/TimeTab";
 constexpr int millisecondsPerSecond = 1000;
 
 std::string TimeText(int seconds) { return ScrollItem::ParseTime(seconds * millisecondsPerSecond); }
+
+/// The same kind of clothes as one she has on.
+bool Worn(const ClothesOrder& order) {
+  return SC::humanManager && std::ranges::any_of(SC::humanManager->listOfUsedClothes,
+                                                 [&](const ClothesOrderPtr& worn) { return worn->SameKind(order); });
+}
 
 bool QuestAsks(const std::string& category, int xmlId, QuestType type) {
   return SC::questManager && SC::questManager->HasFinishSubQuest(category, xmlId, type);
@@ -65,8 +74,10 @@ bool CountDown(const Ref<Node>& item, std::string_view text, std::string_view ba
   const int elapsed = Clock::MillisecondsSince(start);
   if (elapsed >= total) return false;
 
+  // The last half second rounds to no time at all, which would leave the bar without a text until the wait ends.
   const std::int64_t left = std::int64_t{total} - elapsed;
-  Write(item, text, ScrollItem::ParseTime(RoundToInt(static_cast<double>(left))));
+  const std::string time = ScrollItem::ParseTime(RoundToInt(static_cast<double>(left)));
+  Write(item, text, time.empty() ? ScrollItem::ParseTime(millisecondsPerSecond) : time);
   SetFill(item, bar, InverseLerp(0, static_cast<float>(total), static_cast<float>(elapsed)));
   return true;
 }
@@ -141,7 +152,7 @@ void ScrollItem::SetCurrentOrder(ClothesOrderPtr order) {
   Write(node, timeText, TimeText(designing ? order->timeForLearning : order->numOfSecToFinishOrder));
   Show(node, timeTab, !done);
   SetFill(node, timeBar, 0);
-  Show(node, "Owned", done);
+  Show(node, "Owned", done && !Worn(*order));
   Show(node, "UnderWay", updateTime);
   Write(node, "Count", designing ? "" : fmt::format("X{}", order->numberOfClothes));
   Show(node, "QuestIndicator",

@@ -132,7 +132,17 @@ void ScrollManger::RefreshOrdersCategoryScrollChangeClothes() {
 
 void ScrollManger::SetSortOrderByCat(bool cat) {
   sortOrdersByCat = cat;
+  ShowSortMode();
   RefreshOrdersCategoryScroll();
+}
+
+void ScrollManger::ShowSortMode() const {
+  for (const Ref<Node>& view : sortModeViews) {
+    ListNodes::Show(view, "ByStore/Selection", !sortOrdersByCat);
+    ListNodes::Show(view, "ByCategory/Selection", sortOrdersByCat);
+    ListNodes::Show(view, "_stores", !sortOrdersByCat);
+    ListNodes::Show(view, "_categories", sortOrdersByCat);
+  }
 }
 
 void ScrollManger::RefreshOrdersCategoryScrollTemplate(const Ref<Node>& content, bool getFirstScrollItem,

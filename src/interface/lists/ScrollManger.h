@@ -34,6 +34,9 @@ class ScrollManger final : public Component {
   std::string currentSelectedStoreForOrder;
   /// One tab for each category of clothes, else one for each store.
   bool sortOrdersByCat = false;
+  /// What shows how the tabs are sorted: rows of the buttons "ByStore" and "ByCategory", whose child "Selection" marks
+  /// the chosen one, and titles with the texts "_stores" and "_categories", of which one shows.
+  std::vector<Ref<Node>> sortModeViews;
 
   std::shared_ptr<ElementObject> currentSelectedHouseElement;
   std::shared_ptr<HouseMaterial> currentSelectedHouseMaterial;
@@ -50,6 +53,8 @@ class ScrollManger final : public Component {
   /// The order list leaves the side buttons alone.
   bool dontShowButtons = false;
   void DontShowButtons() { dontShowButtons = true; }
+
+  void OnStart() override { ShowSortMode(); }
 
   // Each of these clears a list and builds it again.
 
@@ -91,6 +96,7 @@ class ScrollManger final : public Component {
   void SelectOrderedClothes(const std::shared_ptr<ClothesOrder>& order, bool select);
 
   void SetSortOrderByCat(bool cat);
+  void ShowSortMode() const;
   bool GetSortOrderByCat() const { return sortOrdersByCat; }
 
   void ClickedOnHouseObject(const std::shared_ptr<ElementObject>& el);

@@ -3,6 +3,7 @@
 #include "core/SC.h"
 #include "engine/base/Log.h"
 #include "interface/ShopState.h"
+#include "interface/lists/ListNodes.h"
 #include "interface/lists/ScrollItem.h"
 #include "interface/lists/ScrollManger.h"
 #include "interface/menus/MenuManager.h"
@@ -47,11 +48,17 @@ void FinishTask(const ClothesOrder& order, QuestType type) {
   SC::scrollManger->RefreshQuests();
 }
 
+/// Binds the design list's items again where they are, since the dress that she took off may be tried again.
 void RefreshDesignItem(const ClothesOrder& order) {
-  if (const Ref<ScrollItem> item = ItemOf(order.refToScrollItem)) {
-    item->SetCurrentOrder(GlobalVariables::FindOrder(order.category, order.XML_ID));
-  } else {
+  if (!ItemOf(order.refToScrollItem)) {
     SC::scrollManger->RefreshOrdersScrollChangeClothes();
+    return;
+  }
+  ItemOf(order.refToScrollItem)->SetCurrentOrder(GlobalVariables::FindOrder(order.category, order.XML_ID));
+  for (const Ref<Node>& shown : ListNodes::ContentOf(SC::menuManager->ordersScrollChangeClothes)->Children()) {
+    const Ref<ScrollItem> item = ItemOf(shown);
+    if (!shown->ActiveSelf() || !item || !item->currentOrder || shown == order.refToScrollItem) continue;
+    item->SetCurrentOrder(GlobalVariables::FindOrder(item->currentOrder->category, item->currentOrder->XML_ID));
   }
 }
 

@@ -45,6 +45,12 @@ void LanguageManager::ClickOnLanguage(const std::string& lan) {
   RefreshOptionsMenu();
 }
 
+std::string LanguageManager::Translated(Phrase phrase, const std::string& english) {
+  const auto texts = ReadLanguageFile(dicDugmeJezik.Get(ChosenLanguage()));
+  const auto place = static_cast<std::size_t>(phrase);
+  return texts && place < texts->size() && !(*texts)[place].empty() ? (*texts)[place] : english;
+}
+
 // The rows follow their template, which is one of the labels.
 void LanguageManager::RefreshLoadMenu() {
   const Ref<Node> content = OnCanvas("Load/Panel/Holder/ScrollRect/Content");

@@ -40,6 +40,8 @@ enum class Phrase {
   PatternHint,
   PlaceHint,
   CopyHint,
+  PictureSaved,
+  PictureShown,
   Count
 };
 
@@ -74,6 +76,10 @@ class LanguageManager final : public Component {
 
   /// A file that is cut short gives the labels what it has, and leaves the messages as they are.
   void ClickOnLanguage(const std::string& lan);
+
+  /// The phrase in the chosen language, for a text that is made while the designer runs; `english` when the file
+  /// lacks it.
+  static std::string Translated(Phrase phrase, const std::string& english);
 
   void EnableSound() const { Flip("sound"); }
   void EnableMusic() const { Flip("music"); }
