@@ -129,6 +129,12 @@ void DesktopHost::Leave() {
   }
 }
 
+bool DesktopHost::CloseCardOnBackKey() {
+  if (!pictureCard) return false;
+  pictureCard->Destroy();
+  return true;
+}
+
 void DesktopHost::Tick() {
   if (!videoEnds || Time::Elapsed() < *videoEnds) return;
   videoEnds.reset();

@@ -28,6 +28,8 @@ class DesktopHost final : public Host {
 
   bool Call(std::string_view method, const std::vector<HostArgument>& arguments) override;
   void Tick() override;
+  /// The card that says where a picture went; the others answer the back key themselves.
+  bool CloseCardOnBackKey() override;
 
  private:
   bool StartAction(const std::string& action);

@@ -174,6 +174,13 @@ TEST_F(Saving, SharingSaysWhereThePictureIs) {
   EXPECT_TRUE(Files::Read(options.home / "host/shared-picture.png"));
   Drive("expect text PictureCard/Saved/Card/_pictureSaved Your picture is saved\ntap OkBtn\nwait 1");
   EXPECT_FALSE(Scene::Find("PictureCard"));
+
+  // The back key takes the card away, and only the card.
+  Drive("tap ShareDesignBtn\nwait 2\ntap SharePictureBtn\nwait 1\nexpect shown PictureCard/Saved/Card/OkBtn");
+  const std::string under = Manager<MenuMenager>()->CurrentMenu->node->name;
+  Drive("key escape\nwait 1");
+  EXPECT_FALSE(Scene::Find("PictureCard"));
+  EXPECT_EQ(Manager<MenuMenager>()->CurrentMenu->node->name, under);
 }
 
 TEST_F(Saving, PicturesStayInsideAWideWindow) {

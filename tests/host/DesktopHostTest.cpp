@@ -182,6 +182,11 @@ TEST_F(SharingTest, TheShopSaysWhereItPutTheSharedPicture) {
   EXPECT_TRUE(Files::Read(options.home / "host/shared-picture.png"));
   Drive("expect text PictureCard/Saved/Card/_pictureSaved Your picture is saved\ntap OkBtn\nwait 1");
   EXPECT_FALSE(Scene::Find("PictureCard"));
+
+  // The back key takes the card away, and only the card.
+  Drive("tap SharePicture\nwait 1\nexpect shown PictureCard/Saved/Card/OkBtn\nkey escape\nwait 1");
+  EXPECT_FALSE(Scene::Find("PictureCard"));
+  Drive("expect shown ScreenShot/Card/Picture");
 }
 
 }  // namespace

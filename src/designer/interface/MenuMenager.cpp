@@ -15,6 +15,7 @@
 #include "designer/model/export/ModelMenager.h"
 #include "designer/model/view/CameraMenager.h"
 #include "designer/model/view/CopyMenager.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Settings.h"
 #include "services/StorePage.h"
 #include "services/TarveskCMS.h"
@@ -74,7 +75,7 @@ void MenuMenager::OnStart() {
 
 void MenuMenager::OnFrame() {
   ShowIDsAndFPS(DEBUG_MODE);
-  if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  if (!Input::GetKeyDown(KeyCode::Escape) || Host::BackKeyClosedCard()) return;
   Shows("MainMenu") ? ShowAdd("Exit") : BackToLastMenu();
 }
 

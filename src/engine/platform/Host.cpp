@@ -23,6 +23,8 @@ void Host::Install(std::shared_ptr<Host> host) {
   queued.clear();
 }
 
+bool Host::BackKeyClosedCard() { return installed && installed->CloseCardOnBackKey(); }
+
 void Host::Send(std::string nodeName, std::string method, std::string text) {
   queued.push_back({std::move(nodeName), std::move(method), std::move(text)});
 }

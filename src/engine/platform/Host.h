@@ -21,6 +21,12 @@ class Host {
   /// Runs at the start of every frame, before the messages are delivered.
   virtual void Tick() {}
 
+  /// Takes away a card of its own that the back key closes before anything of the game's, and says whether it did.
+  virtual bool CloseCardOnBackKey() { return false; }
+
+  /// `CloseCardOnBackKey` of the engine's host; false without one.
+  static bool BackKeyClosedCard();
+
   /// The engine's host, or null when it has none.
   static Host* Current();
   static void Install(std::shared_ptr<Host> host);

@@ -4,6 +4,7 @@
 #include "core/SC.h"
 #include "core/SaveManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Host.h"
 #include "interface/ShopState.h"
 #include "interface/lists/ScrollManger.h"
 #include "interface/menus/AnimationsManager.h"
@@ -31,7 +32,7 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::OnFrame() {
-  if (Input::GetKeyDown(KeyCode::Escape)) ShowPreviousMenu();
+  if (Input::GetKeyDown(KeyCode::Escape) && !Host::BackKeyClosedCard()) ShowPreviousMenu();
   UpdateAlert();
 }
 
