@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -12,10 +13,16 @@
 namespace sorvane {
 namespace {
 
+/// How much taller the view is drawn than its field of view says.
+float Widening(const Camera& camera) {
+  return camera.composedAspect > 0 ? std::max(camera.composedAspect / camera.Aspect(), 1.0F) : 1.0F;
+}
+
 /// Half the width and height of the view at that distance.
 Vec2 HalfExtent(const Camera& camera, float depth) {
   const float halfHeight =
-      camera.orthographic ? camera.orthographicSize : depth * std::tan(Radians(camera.fieldOfView) / 2);
+      (camera.orthographic ? camera.orthographicSize : depth * std::tan(Radians(camera.fieldOfView) / 2)) *
+      Widening(camera);
   return {halfHeight * camera.Aspect(), halfHeight};
 }
 
@@ -37,8 +44,12 @@ float Camera::Aspect() const { return PixelSize().x / PixelSize().y; }
 
 Mat4 Camera::View() const { return Compose({}, glm::conjugate(node->Rotation())) * Compose(-node->Position()); }
 
+float Camera::DrawnFieldOfView() const {
+  return 2 * Degrees(std::atan(std::tan(Radians(fieldOfView) / 2) * Widening(*this)));
+}
+
 Mat4 Camera::Projection() const {
-  if (!orthographic) return glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearPlane, farPlane);
+  if (!orthographic) return glm::perspectiveLH_NO(Radians(DrawnFieldOfView()), Aspect(), nearPlane, farPlane);
   const Vec2 half = HalfExtent(*this, 0);
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }

@@ -15,6 +15,9 @@ class RenderTexture;
 class Camera final : public Component {
  public:
   float fieldOfView = 60;  ///< Vertical.
+  /// The width over the height of the picture that the view is composed for; 0 for none. A narrower picture keeps the
+  /// width of view that this one would have, and sees more above and below.
+  float composedAspect = 0;
   float nearPlane = 0.3F;
   float farPlane = 1000;
   bool orthographic = false;
@@ -40,6 +43,8 @@ class Camera final : public Component {
 
   Vec2 PixelSize() const;
   float Aspect() const;
+  /// The vertical field of view that is drawn: `fieldOfView`, widened for a picture narrower than the composed one.
+  float DrawnFieldOfView() const;
   Mat4 View() const;
   Mat4 Projection() const;
 
