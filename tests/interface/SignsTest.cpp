@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/UiRect.h"
 #include "interface/camera/CameraManager.h"
 #include "interface/camera/ClearOfInterface.h"
@@ -92,6 +93,40 @@ TEST_F(SignsOverTheShop, ARacksArrowAndItsCallForClothesStayWhollyOnTheScreen) {
     EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max)) << sign->Path();
   }
   Drive("tap PanelHolder/Panel/Empty\nwait 1\nexpect shown OrderedClothesScroll");
+}
+
+TEST_F(SignsOverTheShop, TheShopStaysInViewAboveTheFurnishingListsAndItsLockClearOfTheirButtons) {
+  Drive("tap InsertElementBtn\nwait 1.5");
+  const float listsTop = std::max(OnScreen("CategoryScroll/Tab").max.y, OnScreen("CategoryScroll/Close").max.y);
+  const float countersBottom = OnScreen("OnTopMenu/Money").min.y;
+  for (const Vec3& corner : {Vec3{5, 0, 5}, Vec3{75, 0, 5}, Vec3{5, 0, 95}, Vec3{75, 0, 95}}) {
+    const Vec3 seen = SC::cameraManager->mainCamera->WorldToScreen(corner);
+    EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(listsTop), testing::Lt(countersBottom))) << corner.x << corner.z;
+    EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0), testing::Lt(Screen::Width())));
+  }
+
+  // Its lock keeps clear of the lists' buttons, and the shop still follows a drag.
+  const Ref<Node> lock = Scene::Find("UnlockRoom_1");
+  const Vec3 home = SC::cameraManager->cameraHolder->Position();
+  Bring(lock->Position(), OnScreen("CategoryScroll/Close").Center());
+  Wait(1);
+  Drive("expect shown UnlockRoom_1\nmove UnlockRoom_1");
+  EXPECT_FALSE(UiEvents::PointerOverInterface());
+  SC::cameraManager->cameraHolder->SetPosition(home);
+
+  const Vec2 middle{Screen::Width() / 2.0F, (listsTop + countersBottom) / 2};
+  const Ray ray = SC::cameraManager->mainCamera->ScreenPointToRay(middle);
+  const Vec3 underFinger = ray.PointAt(-ray.origin.y / ray.direction.y);
+  driver->Drag(middle, middle + Vec2{120, 0}, 0.5F);
+  Wait(1);
+  EXPECT_THAT(Vec2(SC::cameraManager->mainCamera->WorldToScreen(underFinger)), IsWithin(40, middle + Vec2{120, 0}));
+
+  // What is bought turns up where it can be seen.
+  Drive("tap Inside/Racks\nwait 1\ntap Content/RailRack[1]\nwait 1.5");
+  const ElementPtr picked = GlobalVariables::house->currentSelectedElement;
+  ASSERT_TRUE(picked);
+  EXPECT_GT(SC::cameraManager->mainCamera->WorldToScreen(picked->refToModel->Position()).y,
+            OnScreen("ElementScroll/Tab").max.y);
 }
 
 }  // namespace
