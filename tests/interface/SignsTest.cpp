@@ -29,6 +29,7 @@ TEST(ClearOfInterface, ASignSlidesTheLeastWayOutFromUnderControlsAndNeverPastThe
       {"cut by the top edge", {{400, 580}, {460, 610}}, {}, {0, -14}},
       {"cut by the left edge", {{-20, 300}, {40, 330}}, {}, {24, 0}},
       {"under the bar and past the edge", {{-20, 560}, {40, 590}}, {topBar}, {24, -74}},
+      {"above the top edge over the bar", {{300, 610}, {360, 650}}, {topBar}, {0, -134}},
   };
   for (const Case& one : cases) {
     EXPECT_THAT(ClearOfInterface::WayOut(one.sign, one.areas, screen), IsNear(one.way)) << one.what;
@@ -84,13 +85,18 @@ TEST_F(SignsOverTheShop, ARacksArrowAndItsCallForClothesStayWhollyOnTheScreen) {
   arrow->SetActive(true);
   rack->refToRackManager->ShowPanel(false);  // Empty: it asks for clothes.
   const Ref<Node> panel = rack->refToModel->Find("PanelHolder");
-  // Its top at the top edge of the screen, the rack itself just inside.
-  Bring(rack->refToModel->Position(), {Screen::Width() / 2.0F, Screen::Height() - 40.0F});
+  // The rack itself just below the gem counter, its signs above it, over the counter and the top edge.
+  const Rect gems = OnScreen("OnTopMenu/Gems");
+  Bring(rack->refToModel->Position(), {gems.Center().x, gems.min.y - 10});
   Wait(1);
   const Rect screen{{}, Screen::Size()};
   for (const Ref<Node>& sign : {arrow, panel}) {
     const Rect face = FaceOnScreen(sign);
     EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max)) << sign->Path();
+    for (const Rect& control : UiEvents::BlockingAreas()) {
+      EXPECT_TRUE(control.Intersection(face).Empty())
+          << sign->Path() << " under " << control.min.x << "," << control.min.y;
+    }
   }
   Drive("tap PanelHolder/Panel/Empty\nwait 1\nexpect shown OrderedClothesScroll");
 }

@@ -89,6 +89,16 @@ void SetIcon() {
 }
 
 void ReportSize() {
+  // Without a window manager, nothing else holds the window to its smallest size.
+  int shownWidth = 0;
+  int shownHeight = 0;
+  int leastWidth = 0;
+  int leastHeight = 0;
+  SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+  SDL_GetWindowMinimumSize(window, &leastWidth, &leastHeight);
+  if (shownWidth < leastWidth || shownHeight < leastHeight) {
+    SDL_SetWindowSize(window, std::max(shownWidth, leastWidth), std::max(shownHeight, leastHeight));
+  }
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);

@@ -55,7 +55,8 @@ Vec2 ShortestWayOut(const Rect& sign, const Rect& area, const Rect& screen) {
 
 Vec2 ClearOfInterface::WayOut(const Rect& sign, const std::vector<Rect>& areas, const Rect& screen) {
   const Rect inside{screen.min + margin, screen.max - margin};
-  Vec2 way{};
+  // Pulled in from the edge first, since that may be what puts it under a control.
+  Vec2 way = IntoScreen(sign, inside);
   for (int pass = 0; pass < passes; ++pass) {
     bool moved = false;
     for (const Rect& area : areas) {
@@ -66,7 +67,7 @@ Vec2 ClearOfInterface::WayOut(const Rect& sign, const std::vector<Rect>& areas, 
     }
     if (!moved) break;
   }
-  // Wherever the controls leave it, a sign is never cut by the edge of the screen.
+  // Wherever the controls leave it, it is never cut by the edge of the screen.
   return way + IntoScreen(Moved(sign, way), inside);
 }
 
