@@ -21,11 +21,14 @@ struct Program {
   std::string_view mainScene;
   int width = 1280;
   int height = 720;
+  /// Below this, the smallest texts of the interface would be too small to read.
+  int smallestWidth = 1024;
+  int smallestHeight = 576;
 };
 
 constexpr std::array programs = {
     Program{"shop", "Sorvane", "Loading", "House_01"},
-    Program{"designer", "Sorvane Dress Designer", "DesignerLoading", "MainSceneKV", 540, 960},
+    Program{"designer", "Sorvane Dress Designer", "DesignerLoading", "MainSceneKV", 540, 960, 432, 768},
     Program{"catalogue", "Sorvane Catalogue", "MaterialGenerator", "MaterialGenerator"},
     Program{"thumbnails", "Sorvane Thumbnails", "ThumbGenerator", "ThumbGenerator"},
 };
@@ -38,6 +41,8 @@ const Program& ProgramNamed(std::string_view name) {
 
 EngineOptions Completed(EngineOptions options, const Program& program) {
   options.title = program.title;
+  options.smallestWidth = program.smallestWidth;
+  options.smallestHeight = program.smallestHeight;
   if (options.width == 0) {
     options.width = program.width;
     options.height = program.height;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <random>
@@ -105,10 +106,12 @@ void RunAfterDrawing() {
 }  // namespace
 
 struct Engine::State {
-  explicit State(const EngineOptions& options) : lock(options.homeFolder), window(options.window) {}
+  explicit State(const EngineOptions& options)
+      : lock(options.homeFolder), window(options.window), smallest(options.smallestWidth, options.smallestHeight) {}
 
   HomeLock lock;
   bool window;
+  glm::ivec2 smallest;
   bool focused = true;
   bool quit = false;
   Timing timing;
@@ -120,8 +123,8 @@ Engine::Engine(const EngineOptions& options) : state(std::make_unique<State>(opt
   if (!std::filesystem::is_directory(Resources::Folder())) {
     throw FatalError(fmt::format("The game's data is not in {}.", options.dataFolder.string()));
   }
-  Screen::Resize(options.width, options.height);
-  if (options.window) Window::Open(options.title, options.width, options.height);
+  Resize(options.width, options.height);
+  if (options.window) Window::Open(options.title, Screen::Size(), state->smallest);
 
   Log::OpenFile(options.homeFolder / "log.txt");
   Settings::Load();
@@ -197,6 +200,10 @@ void Engine::SetFocus(bool focused) {
   if (focused) return;
   InputFeed::ReleaseAll();
   Settings::SaveNow();
+}
+
+void Engine::Resize(int width, int height) {
+  Screen::Resize(std::max(width, state->smallest.x), std::max(height, state->smallest.y));
 }
 
 void Engine::Quit() {

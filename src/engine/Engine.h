@@ -25,6 +25,10 @@ struct EngineOptions {
   std::string title;
   int width = 1280;
   int height = 720;
+  /// The smallest picture at which the interface stays readable: the window cannot be made smaller, and a smaller
+  /// size asked for is raised to it.
+  int smallestWidth = 0;
+  int smallestHeight = 0;
 
   /// Without a window, frames are drawn off screen and only when asked for, and background work runs in lockstep.
   bool window = false;
@@ -52,6 +56,9 @@ class Engine {
   void RunFor(float seconds);
 
   void SetFocus(bool focused);
+
+  /// As when the player drags the window to that size: never below the smallest.
+  void Resize(int width, int height);
 
   /// Runs the quit steps and writes the settings.
   void Quit();

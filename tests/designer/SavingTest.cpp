@@ -184,13 +184,13 @@ TEST_F(Saving, SharingSaysWhereThePictureIs) {
 }
 
 TEST_F(Saving, PicturesStayInsideAWideWindow) {
-  options.width = 960;
-  options.height = 540;
+  options.width = 1440;
+  options.height = 810;
   Open();
   BeginDesign();
   Drive("tap ShareDesignBtn\nwait 1.5\nkey escape\nwait 1.5");
   Save();
-  EXPECT_EQ(Picture(options.home / "SaveForShareInstagram.png")->Height(), 540);
+  EXPECT_EQ(Picture(options.home / "SaveForShareInstagram.png")->Height(), 810);
   const TexturePtr listed = Picture(DesignFiles::Picture(1));
   EXPECT_EQ(listed->Height(), 256);
   EXPECT_GT(listed->GetPixel(64, 255).r, 0.2F);

@@ -71,6 +71,31 @@ TEST_F(DrawingTest, PixelsCountFromTheBottomLeftAndTheNearestFrontFaceWins) {
   EXPECT_THAT(picture->GetPixel(20, 80), LooksLike(Colors::black));
 }
 
+TEST_F(DrawingTest, AViewComposedIntoPartOfTheScreenIsDrawnAndPressedThere) {
+  Screen::Resize(2 * side, side);
+  camera->orthographic = false;
+  camera->fieldOfView = 60;
+  // Into the upper half, 200 by 50 pixels, of a view composed for a picture twice as wide as that.
+  camera->composedAspect = 8;
+  camera->composedArea = {{0, 0.5F}, {1, 1}};
+  Square({0, 0, 0}, Paint(Colors::red));
+  Square({8, -4, 0}, Paint(Colors::green));
+
+  // So the view is twice as tall as its field of view says: 50 pixels span 4 tan 30 times 10 units.
+  const float pixelsPerUnit = 50 / (4 * std::tan(Radians(30.0F)) * 10);
+  EXPECT_THAT(camera->WorldToScreen({0, 0, 0}), IsNear(Vec3{100, 75, 10}));
+  const Vec2 green = Vec2{100, 75} + Vec2{8, -4} * pixelsPerUnit;
+  EXPECT_THAT(camera->WorldToScreen({8, -4, 0}), IsNear(Vec3{green, 10}));
+  const TexturePtr picture = Picture();
+  EXPECT_THAT(picture->GetPixel(100, 75), LooksLike(Colors::red));
+  EXPECT_THAT(picture->GetPixel(RoundToInt(green.x), RoundToInt(green.y)), LooksLike(Colors::green));
+  EXPECT_THAT(picture->GetPixel(100, 50), LooksLike(Colors::black));
+
+  const Ray ray = camera->ScreenPointToRay(green);
+  EXPECT_THAT(ray.PointAt((0 - ray.origin.z) / ray.direction.z), IsWithin(0.001F, Vec3{8, -4, 0}));
+  EXPECT_THAT(camera->ViewportToWorld({green / Screen::Size(), 10}), IsWithin(0.001F, Vec3{8, -4, 0}));
+}
+
 TEST_F(DrawingTest, SeeThroughThingsAreBlendedFromBackToFront) {
   Square({0, 0, 0}, Paint(Colors::red.WithAlpha(0.5F), "Unlit"));
   Square({0, 0, 1}, Paint(blue, "Unlit"));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "drive/Arguments.h"
@@ -142,6 +143,17 @@ void CloseWindow(Driver& driver, Arguments& /*arguments*/) {
   driver.Frames(1);
 }
 
+void Resize(Driver& driver, Arguments& arguments) {
+  const std::string size = arguments.Word();
+  int width = 0;
+  int height = 0;
+  if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+    throw DriveFailure("a size is WxH");
+  }
+  driver.GetEngine().Resize(width, height);
+  driver.Frames(1);
+}
+
 void SendFromHost(Driver& driver, Arguments& arguments) {
   const std::string method = arguments.Word();
   Host::Send("TarveskCMS", method, arguments.Rest());
@@ -177,6 +189,7 @@ const std::map<std::string, std::function<void(Driver&, Arguments&)>> actions = 
     {"type", TypeText},
     {"focus", SetFocus},
     {"close", CloseWindow},
+    {"size", Resize},
     {"host", SendFromHost},
     {"monkey", [](Driver& driver, Arguments& arguments) { RunMonkey(driver, RoundToInt(arguments.Number())); }},
     {"shot", Shoot},

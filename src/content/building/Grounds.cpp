@@ -8,6 +8,7 @@
 #include "core/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "interface/camera/ClearOfInterface.h"
 #include "interface/camera/FollowCamera.h"
 
 namespace sorvane::Grounds {
@@ -116,10 +117,15 @@ Shape Plot(const Rect& area, int variety) {
 }
 
 void AddUnlockSigns(const Ref<Node>& room, const Rect& area) {
-  const Ref<Node> badge = AddSign(room, "UnlockRoom_1", {area.Center().x, 29, area.Center().y}, LockBadge());
+  constexpr float bobHeight = 0.7F;
+  const Shape shape = LockBadge();
+  const Ref<Node> badge = AddSign(room, "UnlockRoom_1", {area.Center().x, 29, area.Center().y}, shape);
   badge->Add<FollowCamera>();
+  badge->Add<ClearOfInterface>()->halfSize = Vec2(shape.GetBounds().Size()) / 2.0F + Vec2{0, bobHeight};
   const ClipPtr bob = AnimationClip::Make("Bob", 2.4F, true);
-  bob->Position("Sign", {{0, {0, -0.7F, 0}}, {1.2F, {0, 0.7F, 0}, Ease::InOut}, {2.4F, {0, -0.7F, 0}, Ease::InOut}});
+  bob->Position(
+      "Sign",
+      {{0, {0, -bobHeight, 0}}, {1.2F, {0, bobHeight, 0}, Ease::InOut}, {2.4F, {0, -bobHeight, 0}, Ease::InOut}});
   badge->Add<Animator>(StateMachine::Playing(bob));
 
   AddSign(room, "UnlockRoom_2", {area.Center().x + 5, 0, area.min.y + 3}, Signboard());

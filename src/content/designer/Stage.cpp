@@ -3,6 +3,7 @@
 #include "content/Palette.h"
 #include "content/designer/CopyButtons.h"
 #include "content/designer/figure/Figure.h"
+#include "content/designer/panels/Panels.h"
 #include "content/shapes/Shapes.h"
 #include "content/widgets/Motions.h"
 #include "designer/DesignerScene.h"
@@ -35,6 +36,7 @@ void AddCamera(const Ref<Node>& scene) {
   const Ref<Camera> camera = holder->AddChild("3DCamera", {0, 0, -1})->Add<Camera>();
   camera->node->tag = "MainCamera";
   camera->fieldOfView = CameraMenager::startFOV;
+  camera->composedAspect = portraitCanvas.x / portraitCanvas.y;
   camera->nearPlane = 0.03F;
   camera->farPlane = 20;
   camera->clearColor = Palette::blush;

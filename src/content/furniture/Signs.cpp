@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 
 #include "interface/ClickedOnGuiElement.h"
+#include "interface/camera/ClearOfInterface.h"
 #include "interface/camera/FollowCamera.h"
 #include "simulation/racks/RackManager.h"
 #include "world/elements/ElementProgressBarManager.h"
@@ -24,6 +25,15 @@ constexpr float canvasScale = 0.15F;
 Ref<Node> AddBillboard(const Ref<Node>& element, std::string name, const Vec3& at) {
   Ref<Node> billboard = element->AddChild(std::move(name), at);
   billboard->Add<FollowCamera>();
+  return billboard;
+}
+
+/// One that the player reads or taps, and so is kept on the screen and out from under the interface. `size` is that
+/// of its face; `lift` the most that the face bobs up.
+Ref<Node> AddSignBillboard(const Ref<Node>& element, std::string name, const Vec3& at, const Vec2& size,
+                           float lift = 0) {
+  Ref<Node> billboard = AddBillboard(element, std::move(name), at);
+  billboard->Add<ClearOfInterface>()->halfSize = size * canvasScale / 2.0F + Vec2{0, lift};
   return billboard;
 }
 
@@ -104,8 +114,9 @@ StateMachinePtr StockMachine() {
 
 void AddStockPanel(const Ref<RackManager>& rack, const Vec3& at) {
   constexpr float height = 40;
-  const Ref<Node> holder = AddBillboard(rack->node, "PanelHolder", at);
-  const Widget panel = AddFace(holder, "Panel", {90, height});
+  constexpr Vec2 size{90, height};
+  const Ref<Node> holder = AddSignBillboard(rack->node, "PanelHolder", at, size);
+  const Widget panel = AddFace(holder, "Panel", size);
 
   const Widget count = Group(panel, "Button").Hidden();
   AddBubble(count, Palette::cream, height);
@@ -122,7 +133,7 @@ void AddStockPanel(const Ref<RackManager>& rack, const Vec3& at) {
 
 void AddSellButton(const Ref<RackManager>& rack, const Vec3& at) {
   constexpr float size = 28;
-  const Ref<Node> holder = AddBillboard(rack->node, "SellClothes", at);
+  const Ref<Node> holder = AddSignBillboard(rack->node, "SellClothes", at, Vec2{size});
   const Widget face = AddFace(holder, "Face", Vec2{size}).Hidden();
   const Widget button = IconButton(face, "Sell", "Sale", Tone::Cream, size).OnClick(rack, &RackManager::SellAllClothes);
   button->GetOrAdd<ClickedOnGuiElement>();
@@ -130,10 +141,12 @@ void AddSellButton(const Ref<RackManager>& rack, const Vec3& at) {
 }
 
 void AddArrow(const Ref<Node>& rack, const Vec3& at) {
-  const Ref<Node> arrow = AddBillboard(rack, "Arrow", at);
-  Icon(AddFace(arrow, "Face", Vec2{64}), "Icon", "Arrow").Fill();
+  constexpr float size = 64;
+  constexpr float bounceHeight = 3;
+  const Ref<Node> arrow = AddSignBillboard(rack, "Arrow", at, Vec2{size}, bounceHeight);
+  Icon(AddFace(arrow, "Face", Vec2{size}), "Icon", "Arrow").Fill();
   const ClipPtr bounce = AnimationClip::Make("Bounce", 0.7F, true);
-  bounce->Position("Face", {{0, {}}, {0.35F, {0, 3, 0}, Ease::Out}, {0.7F, {}, Ease::In}});
+  bounce->Position("Face", {{0, {}}, {0.35F, {0, bounceHeight, 0}, Ease::Out}, {0.7F, {}, Ease::In}});
   arrow->Add<Animator>(StateMachine::Playing(bounce));
   arrow->SetActive(false);
 }
@@ -181,7 +194,7 @@ void AddRackSigns(const Ref<RackManager>& rack, const Vec3& top) {
 
 void AddMoneySign(const Ref<Node>& element, const Vec3& at) {
   constexpr Vec2 size{100, 40};
-  const Ref<Node> money = AddBillboard(element, "Money", at);
+  const Ref<Node> money = AddSignBillboard(element, "Money", at, size);
   money->SetLayer(Layers::cash);
   money->Add<BoxCollider>(Vec3{size * canvasScale, 1});
 

@@ -80,6 +80,7 @@ void BuildCameraRig(CameraManager& manager, const Color& skyColor) {
   eye->tag = "MainCamera";
   eye->SetLocalEuler(flightStartAngles);
   const Ref<Camera> camera = eye->Add<Camera>();
+  camera->composedAspect = 16.0F / 9;
   camera->nearPlane = 2;
   camera->farPlane = 1000;
   camera->clearColor = skyColor;

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sun.h"
 #include "interface/camera/CameraManager.h"
+#include "interface/camera/ClearOfInterface.h"
 #include "interface/camera/FollowCamera.h"
 #include "simulation/people/HumanManager.h"
 
@@ -32,6 +33,7 @@ Ref<Node> AddButton(const Ref<Node>& girl) {
   button->SetLayer(Layers::humanBtn);
   button->Add<SphereCollider>(radius * 1.3F);
   button->Add<FollowCamera>();
+  button->Add<ClearOfInterface>()->halfSize = Vec2{radius};
 
   const Ref<Node> face = Canvas::Create("Face", Canvas::Mode::World, button)->node;
   face->SetLocalEuler({0, 180, 0});

@@ -16,6 +16,7 @@
 namespace sorvane::Window {
 namespace {
 
+/// A window smaller than this on either side is of no use, whatever else it is asked to hold.
 constexpr int smallestSide = 320;
 
 /// Of the desktop, leaving room for the title bar.
@@ -65,6 +66,14 @@ Vec2 FittedToDesktop(const Vec2& size) {
   return fit < 1 ? size * fit * largestShare : size;
 }
 
+/// The smallest window, where the desktop has room for it.
+Vec2 SmallestOnDesktop(const Vec2& smallest) {
+  const Vec2 wanted = glm::max(smallest, Vec2{smallestSide});
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
+  return glm::max(glm::min(wanted, Vec2{desktop.w, desktop.h}), Vec2{smallestSide});
+}
+
 void SetIcon() {
   const TexturePtr icon = Resources::LoadTexture("Sprites/WindowIcon");
   if (!icon) return;
@@ -80,6 +89,16 @@ void SetIcon() {
 }
 
 void ReportSize() {
+  // Without a window manager, nothing else holds the window to its smallest size.
+  int shownWidth = 0;
+  int shownHeight = 0;
+  int leastWidth = 0;
+  int leastHeight = 0;
+  SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+  SDL_GetWindowMinimumSize(window, &leastWidth, &leastHeight);
+  if (shownWidth < leastWidth || shownHeight < leastHeight) {
+    SDL_SetWindowSize(window, std::max(shownWidth, leastWidth), std::max(shownHeight, leastHeight));
+  }
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
@@ -165,12 +184,13 @@ void Report(const SDL_Event& event, News& news) {
 
 }  // namespace
 
-void Open(const std::string& title, int width, int height) {
+void Open(const std::string& title, const Vec2& size, const Vec2& smallest) {
   RequireDisplay();
-  const Vec2 size = FittedToDesktop({width, height});
-  Create(title, RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Vec2 least = SmallestOnDesktop(smallest);
+  const Vec2 fitted = glm::max(FittedToDesktop(size), least);
+  Create(title, RoundToInt(fitted.x), RoundToInt(fitted.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   onDisplay = true;
-  SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
+  SDL_SetWindowMinimumSize(window, RoundToInt(least.x), RoundToInt(least.y));
   SDL_GL_SetSwapInterval(1);
   SetIcon();
   ReportSize();

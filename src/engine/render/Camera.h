@@ -15,6 +15,13 @@ class RenderTexture;
 class Camera final : public Component {
  public:
   float fieldOfView = 60;  ///< Vertical.
+  /// The width over the height of the picture that the view is composed for; 0 for none. A narrower picture keeps the
+  /// width of view that this one would have, and sees more above and below.
+  float composedAspect = 0;
+  /// The part of the picture, in viewport units, that the view is composed into: what `fieldOfView` and
+  /// `composedAspect` say is seen fills it, centred on the view's axis, and the rest of the picture shows what lies
+  /// around. The whole picture unless something covers part of it.
+  Rect composedArea{{0, 0}, {1, 1}};
   float nearPlane = 0.3F;
   float farPlane = 1000;
   bool orthographic = false;

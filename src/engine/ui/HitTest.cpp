@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "engine/platform/Devices.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/ActiveSet.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -46,7 +47,34 @@ auto Height(const Canvas& canvas) {
   return std::tuple(overlay, viewer ? viewer->order : 0, canvas.mode == Canvas::Mode::Camera, canvas.order, -away);
 }
 
+void CollectBlocking(const Canvas& canvas, const Node& node, const Rect& clip, std::vector<Rect>& areas) {
+  const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+  if (group && group->Enabled() && !group->blocksPointer) return;
+  const Ref<UiRect> rect = node.Get<UiRect>();
+  const Ref<RectMask> mask = node.Get<RectMask>();
+  const Rect within = mask && mask->Enabled() && rect ? clip.Intersection(rect->ScreenArea()) : clip;
+  if (within.Empty()) return;
+  if (rect && Blocks(canvas, node)) {
+    const Rect area = rect->ScreenArea().Intersection(within);
+    if (!area.Empty()) areas.push_back(area);
+  }
+  for (const auto& child : node.OwnedChildren()) {
+    if (child->ActiveSelf() && !child->Get<Canvas>()) CollectBlocking(canvas, *child, within, areas);
+  }
+}
+
 }  // namespace
+
+std::vector<Rect> UiEvents::BlockingAreas() {
+  const Rect screen{{}, Screen::Size()};
+  const float largest = screen.Width() * screen.Height() / 2;
+  std::vector<Rect> areas;
+  for (const Canvas* canvas : ActiveSet<Canvas>::All()) {
+    if (canvas->mode != Canvas::Mode::World) CollectBlocking(*canvas, *canvas->node, screen, areas);
+  }
+  std::erase_if(areas, [&](const Rect& area) { return area.Width() * area.Height() >= largest; });
+  return areas;
+}
 
 Ref<Node> UiEvents::NodeAt(const Vec2& screenPoint) {
   Node* best = nullptr;

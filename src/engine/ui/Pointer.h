@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/Geometry.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -38,6 +41,11 @@ bool Enabled();
 /// The node of the topmost graphic that blocks the pointer there.
 Ref<Node> NodeAt(const Vec2& screenPoint);
 bool PointerOverInterface();
+
+/// Upright rectangles on the screen, in pixels, around the controls over the screen that take presses, as of the last
+/// layout; controls in the world are not among them, nor those that cover half the screen or more, such as the veil
+/// behind a dialog.
+std::vector<Rect> BlockingAreas();
 
 /// The engine's part.
 void DeliverPresses();

@@ -2,12 +2,16 @@
 
 #include "interface/camera/CameraManager.h"
 
+#include <algorithm>
+
 #include "core/GlobalVariables.h"
 #include "core/Input.h"
 #include "core/SC.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiRect.h"
 #include "interface/camera/Easing.h"
+#include "interface/menus/MenuManager.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
@@ -31,6 +35,9 @@ constexpr float focusRate = 6;
 constexpr float offsetRate = 3;
 
 constexpr float tutorialGlideRate = 1;
+
+/// The most of the screen's height that the view gives up to the lists below it.
+constexpr float largestCoveredShare = 0.6F;
 
 /// Neighbours between these two distances in front of the camera are hidden.
 constexpr std::array frustumDepths = {1.0F, 40.0F};
@@ -71,6 +78,7 @@ void CameraManager::OnFrame() {
   const HumanManager& girl = *SC::humanManager;
   if (girl.isProgressing) return;
   tmpTimeLookFromTop += Time::frame;
+  ComposeAbovePanels();
   if (!finishStartLerpingPos || !finishStartLerpingRot) return;
 
   if (Input::GetMouseButtonUp(0) && Input::touchCount == 0) rotateing = zooming = false;
@@ -125,7 +133,40 @@ std::optional<RayHit> CameraManager::PointAt(LayerMask layers) const {
   return Physics::Raycast(mainCamera->ScreenPointToRay(Input::mousePosition), layers);
 }
 
-Ray CameraManager::CenterRay() const { return mainCamera->ScreenPointToRay(glm::floor(Screen::Size() / 2.0F)); }
+Vec2 CameraManager::ViewCentre() const { return mainCamera->composedArea.Center() * Screen::Size(); }
+
+Ray CameraManager::CenterRay() const { return mainCamera->ScreenPointToRay(glm::floor(ViewCentre())); }
+
+void CameraManager::ComposeAbovePanels() const {
+  if (!SC::menuManager) return;
+  const MenuManager& menus = *SC::menuManager;
+  const float height = static_cast<float>(Screen::Height());
+  const auto areasOf = [](const Ref<Node>& panel) {
+    std::vector<Rect> areas;
+    if (!panel || !panel->Active()) return areas;
+    areas.push_back(panel->Get<UiRect>()->ScreenArea());
+    for (const Ref<Node>& part : panel->Children()) {
+      if (part->Active() && part->Get<UiRect>()) areas.push_back(part->Get<UiRect>()->ScreenArea());
+    }
+    return areas;
+  };
+
+  float covered = 0;
+  for (const Ref<Node>& panel : {menus.elementCategoryScroll, menus.elementScroll}) {
+    for (const Rect& area : areasOf(panel)) covered = std::max(covered, area.max.y);
+  }
+  if (covered <= 0) {
+    mainCamera->composedArea = {{0, 0}, {1, 1}};
+    return;
+  }
+  // And below the counters along the top.
+  float free = height;
+  for (const Rect& area : areasOf(menus.onTopMenu ? menus.onTopMenu->node : Ref<Node>{})) {
+    if (!area.Empty() && area.min.y > height * (1 - largestCoveredShare / 2)) free = std::min(free, area.min.y);
+  }
+  const float bottom = std::clamp(covered / height, 0.0F, largestCoveredShare);
+  mainCamera->composedArea = {{0, bottom}, {1, std::max(free / height, bottom + (1 - largestCoveredShare))}};
+}
 
 void CameraManager::SetPositionToFocus(const Vec3& point) {
   positionToFocus = GlobalVariables::house->OnCurrentFloor(point);

@@ -87,8 +87,9 @@ class CameraManager final : public Component {
 
   /// What lies under the pointer on those layers.
   std::optional<RayHit> PointAt(LayerMask layers) const;
-  /// Through the middle of the screen.
+  /// Through the middle of the view: of the screen, or of the part that the furnishing lists leave free.
   Ray CenterRay() const;
+  Vec2 ViewCentre() const;
 
   /// A point on the ray through a screen point, the farther out the closer the zoom.
   Vec3 GetWorldPositionOnPlane(const Vec2& screenPoint) const;
@@ -107,6 +108,7 @@ class CameraManager final : public Component {
   void CalculateCoinsHolderPosition() const;
   void SteerByGestures();
   void AimAtHolder() const;
+  void ComposeAbovePanels() const;
   void ApplyZoomRule();
   /// 0 at the widest view, 1 at the closest.
   float Closeness() const;

@@ -150,7 +150,7 @@ bool CameraManager::FollowDrag() {
 
 Ray CameraManager::PanRay(float factor) const {
   const Vec2 drag = lastMousePosition - previousMousePosition;
-  return mainCamera->ScreenPointToRay(Screen::Size() / 2.0F - drag * factor * moveSpeed / mainCamera->fieldOfView);
+  return mainCamera->ScreenPointToRay(ViewCentre() - drag * factor * moveSpeed / mainCamera->fieldOfView);
 }
 
 bool CameraManager::HitFloor() {

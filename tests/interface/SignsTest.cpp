@@ -1,0 +1,139 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiRect.h"
+#include "interface/camera/CameraManager.h"
+#include "interface/camera/ClearOfInterface.h"
+#include "simulation/racks/RackManager.h"
+#include "simulation/storage/StorageManager.h"
+#include "support/FurnishingTest.h"
+
+namespace sorvane {
+namespace {
+
+TEST(ClearOfInterface, ASignSlidesTheLeastWayOutFromUnderControlsAndNeverPastTheEdge) {
+  const Rect screen{{}, {1000, 600}};
+  const Rect topBar{{0, 520}, {700, 600}};
+  const Rect cornerButton{{880, 0}, {1000, 120}};
+  struct Case {
+    const char* what;
+    Rect sign;
+    std::vector<Rect> areas;
+    Vec2 way;
+  };
+  const std::vector<Case> cases = {
+      {"in the open", {{400, 300}, {460, 330}}, {topBar, cornerButton}, {}},
+      {"under the bar", {{300, 540}, {360, 570}}, {topBar}, {0, -54}},
+      {"under the end of the bar", {{680, 540}, {740, 570}}, {topBar}, {24, 0}},
+      {"under a corner button", {{900, 20}, {960, 50}}, {cornerButton}, {-84, 0}},
+      {"cut by the top edge", {{400, 580}, {460, 610}}, {}, {0, -14}},
+      {"cut by the left edge", {{-20, 300}, {40, 330}}, {}, {24, 0}},
+      {"under the bar and past the edge", {{-20, 560}, {40, 590}}, {topBar}, {24, -74}},
+      {"above the top edge over the bar", {{300, 610}, {360, 650}}, {topBar}, {0, -134}},
+  };
+  for (const Case& one : cases) {
+    EXPECT_THAT(ClearOfInterface::WayOut(one.sign, one.areas, screen), IsNear(one.way)) << one.what;
+  }
+}
+
+class SignsOverTheShop : public FurnishingTest {
+ protected:
+  void SetUp() override { Open(); }
+
+  static Rect OnScreen(const std::string& path) {
+    return Scene::Find("Canvas")->Find(path)->Get<UiRect>()->ScreenArea();
+  }
+
+  /// Slides the view until a point of the shop would appear at that point of the screen.
+  static void Bring(const Vec3& point, const Vec2& to) {
+    const CameraManager& rig = *SC::cameraManager;
+    const Ray ray = rig.mainCamera->ScreenPointToRay(to);
+    const Vec3 there = ray.PointAt((point.y - ray.origin.y) / ray.direction.y);
+    rig.cameraHolder->SetPosition(rig.cameraHolder->Position() + point - there);
+  }
+
+  /// The face of a sign on the screen, around its canvas.
+  static Rect FaceOnScreen(const Ref<Node>& sign) {
+    Rect area{Vec2{unlimited}, Vec2{-unlimited}};
+    for (const Ref<Canvas>& canvas : sign->GetAllInSubtree<Canvas>()) {
+      const Rect face = canvas->node->Get<UiRect>()->ScreenArea();
+      area.Include(face.min);
+      area.Include(face.max);
+    }
+    return area;
+  }
+};
+
+TEST_F(SignsOverTheShop, TheTakingsOfARegisterUnderTheCoinCounterCanStillBeTapped) {
+  const ElementPtr till = Placed("CashRegisters");
+  const Ref<Node> money = till->refToModel->Find("Money");
+  SC::storageManager->AddCashToCashRegister(40, till->id);
+  const int expected = Coins() + till->amountOfCash;
+  Bring(money->Position(), OnScreen("OnTopMenu/Money").Center());
+  Wait(1);
+  EXPECT_TRUE(OnScreen("OnTopMenu/Money").Intersection(FaceOnScreen(money)).Empty());
+  Drive("tap Counter_0/Money\nwait 0.5");
+  EXPECT_EQ(Coins(), expected);
+}
+
+TEST_F(SignsOverTheShop, ARacksArrowAndItsCallForClothesStayWhollyOnTheScreen) {
+  const ElementPtr rack = Buy("Racks", 3, {20, 0, 30});
+  Wait(static_cast<float>(rack->numOfSecForCreation) + 0.5F);
+  SC::cameraManager->LeaveTopView();
+  Wait(1);
+  const Ref<Node> arrow = rack->refToModel->Find("Arrow");
+  arrow->SetActive(true);
+  rack->refToRackManager->ShowPanel(false);  // Empty: it asks for clothes.
+  const Ref<Node> panel = rack->refToModel->Find("PanelHolder");
+  // The rack itself just below the gem counter, its signs above it, over the counter and the top edge.
+  const Rect gems = OnScreen("OnTopMenu/Gems");
+  Bring(rack->refToModel->Position(), {gems.Center().x, gems.min.y - 10});
+  Wait(1);
+  const Rect screen{{}, Screen::Size()};
+  for (const Ref<Node>& sign : {arrow, panel}) {
+    const Rect face = FaceOnScreen(sign);
+    EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max)) << sign->Path();
+    for (const Rect& control : UiEvents::BlockingAreas()) {
+      EXPECT_TRUE(control.Intersection(face).Empty())
+          << sign->Path() << " under " << control.min.x << "," << control.min.y;
+    }
+  }
+  Drive("tap PanelHolder/Panel/Empty\nwait 1\nexpect shown OrderedClothesScroll");
+}
+
+TEST_F(SignsOverTheShop, TheShopStaysInViewAboveTheFurnishingListsAndItsLockClearOfTheirButtons) {
+  Drive("tap InsertElementBtn\nwait 1.5");
+  const float listsTop = std::max(OnScreen("CategoryScroll/Tab").max.y, OnScreen("CategoryScroll/Close").max.y);
+  const float countersBottom = OnScreen("OnTopMenu/Money").min.y;
+  for (const Vec3& corner : {Vec3{5, 0, 5}, Vec3{75, 0, 5}, Vec3{5, 0, 95}, Vec3{75, 0, 95}}) {
+    const Vec3 seen = SC::cameraManager->mainCamera->WorldToScreen(corner);
+    EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(listsTop), testing::Lt(countersBottom))) << corner.x << corner.z;
+    EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0), testing::Lt(Screen::Width())));
+  }
+
+  // Its lock keeps clear of the lists' buttons, and the shop still follows a drag.
+  const Ref<Node> lock = Scene::Find("UnlockRoom_1");
+  const Vec3 home = SC::cameraManager->cameraHolder->Position();
+  Bring(lock->Position(), OnScreen("CategoryScroll/Close").Center());
+  Wait(1);
+  Drive("expect shown UnlockRoom_1\nmove UnlockRoom_1");
+  EXPECT_FALSE(UiEvents::PointerOverInterface());
+  SC::cameraManager->cameraHolder->SetPosition(home);
+
+  const Vec2 middle{Screen::Width() / 2.0F, (listsTop + countersBottom) / 2};
+  const Ray ray = SC::cameraManager->mainCamera->ScreenPointToRay(middle);
+  const Vec3 underFinger = ray.PointAt(-ray.origin.y / ray.direction.y);
+  driver->Drag(middle, middle + Vec2{120, 0}, 0.5F);
+  Wait(1);
+  EXPECT_THAT(Vec2(SC::cameraManager->mainCamera->WorldToScreen(underFinger)), IsWithin(40, middle + Vec2{120, 0}));
+
+  // What is bought turns up where it can be seen.
+  Drive("tap Inside/Racks\nwait 1\ntap Content/RailRack[1]\nwait 1.5");
+  const ElementPtr picked = GlobalVariables::house->currentSelectedElement;
+  ASSERT_TRUE(picked);
+  EXPECT_GT(SC::cameraManager->mainCamera->WorldToScreen(picked->refToModel->Position()).y,
+            OnScreen("ElementScroll/Tab").max.y);
+}
+
+}  // namespace
+}  // namespace sorvane
