@@ -114,7 +114,7 @@ void ParseSaveItems() {
     listSaveItem.push_back(item);
     found = true;
   }
-  if (damaged) Files::CopyAside(List(), ".damaged");
+  if (damaged) Files::MoveAside(List(), ".damaged");
   if (damaged || found) UpadateSavedItems();
 }
 
