@@ -84,6 +84,8 @@ TEST(Moments, EveryMomentThatIsWrittenReadsBackAtTheEndsOfTimeAndInEveryZone) {
       EXPECT_EQ(Clock::Format(*read), text);
       EXPECT_EQ(Clock::Format(Clock::FromLocal(Clock::ToLocal(moment)).value()), text) << zone;
     }
+    EXPECT_THAT(Clock::Format(Moment::max()), testing::StartsWith("9999-12-31T23:59:59")) << zone;
+    EXPECT_THAT(Clock::Format(Moment::min()), testing::StartsWith("0001-01-01T00:00:00")) << zone;
     const Moment now = Clock::Parse("2027-01-31T13:05:09+00:00").value();
     EXPECT_EQ(Clock::Parse(Clock::Format(now)), now) << zone;
   }

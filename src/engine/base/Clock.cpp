@@ -36,12 +36,14 @@ std::optional<Moment> FromUniversal(const LocalTime& time) {
          chrono::seconds(time.second);
 }
 
-/// The stored form has four digits for the year, so a clock beyond the years 1 to 9999 in any time zone is taken as
-/// the nearest moment that every zone still shows inside them: offsets stay well within the day of margin.
+/// The stored form has four digits for the year, so a clock beyond the years 1 to 9999 is taken as the nearest moment
+/// that the zone still shows inside them. Every zone's offset is well within a day of Greenwich.
 Moment Storable(Moment moment) {
   static const Moment first = *FromUniversal({1, 1, 2});
   static const Moment last = *FromUniversal({9999, 12, 30, 23, 59, 59});
-  return std::clamp(moment, first, last);
+  if (moment > last) return std::max(last, std::min(moment, FromLocal({9999, 12, 31, 23, 59, 59}).value_or(last)));
+  if (moment < first) return std::min(first, std::max(moment, FromLocal({1, 1, 1}).value_or(first)));
+  return moment;
 }
 
 bool HasStoredForm(std::string_view text) {
