@@ -42,8 +42,8 @@ struct XmlElement {
   /// Every child, for a reader that takes each by its name.
   std::vector<const XmlElement*> Children() const;
 
-  /// The elements below this one, itself not included, that no reader asked for, where it would have looked for them:
-  /// nested in another, or beside where they belong. Each is named once, not its children.
+  /// The elements below this one that no reader asked for by name: nested where nothing of their kind belongs, or a
+  /// second of what a reader takes only once. Each is named, its own children are not.
   std::vector<const XmlElement*> Unplaced() const;
   /// Throws an `XmlError` for the first of them: a reader must not drop what it cannot place.
   void RequirePlaced() const;
