@@ -5,6 +5,7 @@
 #include "core/EnglishTexts.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
+#include "core/ShippedFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
@@ -90,9 +91,10 @@ bool LanguageManager::LoadLanguage(const std::string& lang) {
   bool parsed = true;
   try {
     const XmlElement root = XmlElement::Parse(Resources::LoadText(resourcePrefix + lang).value_or(""));
-    for (const XmlElement& entry : root.children) {
-      ReadEntry(entry.name, lang == "ar" ? WithoutArabicVowelMarks(entry.text) : entry.text);
+    for (const XmlElement* entry : root.Children()) {
+      ReadEntry(entry->name, lang == "ar" ? WithoutArabicVowelMarks(entry->text) : entry->text);
     }
+    ShippedFile::WarnOfUnplaced(resourcePrefix + lang, root);
   } catch (const XmlError& error) {
     Log::Warning(fmt::format("{}{}: {}", resourcePrefix, lang, error.what()));
     parsed = false;

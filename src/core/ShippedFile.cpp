@@ -4,6 +4,7 @@
 
 #include "core/Parser.h"
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 
 namespace sorvane::ShippedFile {
 namespace {
@@ -14,6 +15,13 @@ namespace {
 
 }  // namespace
 
+void WarnOfUnplaced(std::string_view file, const XmlElement& root) {
+  for (const XmlElement* element : root.Unplaced()) {
+    Log::Warning(fmt::format("{}: line {}: <{}> is where no reader looks for it; it is left out", file, element->line,
+                             element->name));
+  }
+}
+
 void Read(std::string_view resource, const Reader& read) {
   if (!ReadIfPresent(resource, read)) Stop(resource, "the file is missing");
 }
@@ -21,8 +29,10 @@ void Read(std::string_view resource, const Reader& read) {
 bool ReadIfPresent(std::string_view resource, const Reader& read) {
   try {
     const std::optional<XmlElement> root = Parser::GetRootXElementFromFile(resource, true, false);
-    if (root) read(*root);
-    return root.has_value();
+    if (!root) return false;
+    read(*root);
+    WarnOfUnplaced(resource, *root);
+    return true;
   } catch (const XmlError& error) {
     Stop(resource, error.what());
   }

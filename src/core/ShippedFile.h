@@ -16,4 +16,7 @@ void Read(std::string_view resource, const Reader& read);
 /// False when there is no such resource.
 bool ReadIfPresent(std::string_view resource, const Reader& read);
 
+/// The game comes with a single copy of its files: what their reader did not place is only warned of.
+void WarnOfUnplaced(std::string_view file, const XmlElement& root);
+
 }  // namespace sorvane::ShippedFile

@@ -49,23 +49,24 @@ double MillisecondsSince(RealClock::time_point start) {
   return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
 }
 
-/// Holds the persistent data folder for this copy of the game. The lock ends with the process, however that ends.
+/// Holds the persistent data folder for this copy of the game. The system keeps the lock on the folder itself, which
+/// no file that is deleted or replaced inside it can undo, and ends it with the process, however that ends.
 class HomeLock {
  public:
-  explicit HomeLock(const Path& home) : file(OpenLockFile(home)) {
-    if (file.Open() && flock(file.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  explicit HomeLock(const Path& home) : folder(OpenFolder(home)) {
+    if (folder.Open() && flock(folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       throw FatalError(fmt::format("Another copy of the game is already using {}.", home.string()));
     }
   }
 
  private:
-  static int OpenLockFile(const Path& home) {
+  static int OpenFolder(const Path& home) {
     std::error_code ignored;  // Without the folder the game still plays, and each write says why it failed.
     std::filesystem::create_directories(home, ignored);
-    return open((home / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    return open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
 
-  Descriptor file;
+  Descriptor folder;
 };
 
 void RunFixedSteps() {

@@ -15,6 +15,8 @@ constexpr std::size_t maxLineBytes = 1024;
 
 bool AppendToJournal(const Path& file, std::string_view line) {
   std::error_code error;
+  // It is appended to, so a link in its place would carry the line elsewhere.
+  if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (error) {
     std::filesystem::create_directories(file.parent_path(), error);

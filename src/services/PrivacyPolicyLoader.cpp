@@ -1,6 +1,7 @@
 #include "services/PrivacyPolicyLoader.h"
 
 #include "core/LanguageManager.h"
+#include "core/ShippedFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
@@ -54,6 +55,7 @@ void PrivacyPolicyLoader::Read(std::string_view document) {
       if (name == "name_of_account" || name == "privacy_policy_body_text") textPrivacyPolicy += entry->text;
       if (name == "email") emailPrivacyPolicy += entry->text;
     }
+    ShippedFile::WarnOfUnplaced("privacy_policy", root);
   } catch (const XmlError& error) {
     Log::Warning(std::string("The privacy policy cannot be read: ") + error.what());
   }

@@ -4,9 +4,13 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "core/SC.h"
 #include "core/SaveManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Settings.h"
@@ -27,20 +31,66 @@ void KillMeAfter(int microseconds) {
   setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
+/// What every temporary of the three files is made to lead to, before each round.
+Path Elsewhere(const Path& folder) { return folder / "someone else's file"; }
+
+std::vector<Path> Temporaries(const Path& home) {
+  std::vector<Path> temporaries;
+  for (const Path& file :
+       {home / "settings.xml", home / "SAVED_DESIGNS/House_01.xml", home / "SAVED_DESIGNS/ActiveQuests.xml"}) {
+    temporaries.push_back(file.string() + ".new");
+    temporaries.push_back(Files::PreviousOf(file).string() + ".new");
+  }
+  return temporaries;
+}
+
+/// A kill leaves a stale temporary behind now and then; these lead out of the home.
+void PlantLinks(const Path& folder) {
+  for (const Path& temporary : Temporaries(folder / "home")) {
+    std::filesystem::create_directories(temporary.parent_path());
+    std::filesystem::remove(temporary);
+    std::filesystem::create_symlink(Elsewhere(folder), temporary);
+  }
+}
+
+/// Some rounds play at the last second of the year 9999, east of Greenwich, where it is already the year 10000.
+DriveOptions OptionsFor(const Path& folder, int round) {
+  DriveOptions options{.home = folder / "home", .data = ShippedData()};
+  if (round % 3 == 2) {
+    setenv("TZ", "AAA-9", 1);
+    tzset();
+    options.now = *Clock::Parse("9999-12-31T23:59:59+00:00");
+  }
+  return options;
+}
+
+/// Answers whether a second copy of the game was refused the home, after its lock file, if any, was deleted.
+bool SecondCopyIsRefused(const Path& home) {
+  std::filesystem::remove(home / "lock");
+  try {
+    const Engine second({.dataFolder = ShippedData(), .homeFolder = home});
+  } catch (const FatalError& refusal) {
+    return std::string_view(refusal.what()).find("Another copy") != std::string_view::npos;
+  }
+  return false;
+}
+
 /// Starts the game, checks that the shop, the quests and the settings are each at least as new as the last save that
-/// was completed, and saves on and on until the kill comes. Each save carries its number in all three.
+/// was completed, and that no second copy can start on its home, and saves on and on until the kill comes. Each save
+/// carries its number in all three.
 [[noreturn]] void SaveUntilKilled(const Path& folder, int round) {
   const int tally = open((folder / "completed").c_str(), O_RDWR | O_CREAT, 0600);
   int completed = 0;
   if (pread(tally, &completed, sizeof completed, 0) < 0) std::abort();
 
   const LogCapture log;
-  Driver driver({.home = folder / "home", .data = ShippedData()});
+  Driver driver(OptionsFor(folder, round));
   driver.FinishLoading();
   int& inShop = SC::storageManager->listOfCashRegisters.at(0)->amountOfCash;
   int& inQuests = SC::questManager->questCount;
   const bool intact = std::min({inShop, inQuests, Settings::GetInt("saves")}) >= completed;
   if (!intact || !log.warnings.empty() || !log.errors.empty()) std::abort();
+  if (!SecondCopyIsRefused(folder / "home")) std::abort();
 
   KillMeAfter(Dice(round).Int(1, 30'000));
   for (int number = completed + 1;; ++number) {
@@ -56,10 +106,18 @@ TEST(Kills, TheGameAlwaysComesBackWithTheLastCompletedSave) {
   std::optional<TemporaryFolder> folder;
   if (!std::getenv(folderVariable)) setenv(folderVariable, folder.emplace().Get().c_str(), 1);
 
+  const Path watched = std::getenv(folderVariable);
+  ASSERT_TRUE(Files::Write(Elsewhere(watched), "theirs"));
   for (int round = 0; round < (LongRun() ? 500 : 8); ++round) {
-    ASSERT_EXIT(SaveUntilKilled(std::getenv(folderVariable), round), testing::KilledBySignal(SIGKILL), "") << round;
+    PlantLinks(watched);
+    ASSERT_EXIT(SaveUntilKilled(watched, round), testing::KilledBySignal(SIGKILL), "") << round;
   }
   EXPECT_TRUE(Files::Exists(folder->Get() / "home/SAVED_DESIGNS/House_01.xml"));
+  EXPECT_EQ(Files::Read(Elsewhere(watched)), "theirs");
+  for (const Path& temporary : Temporaries(watched / "home")) {
+    const Path file = temporary.parent_path() / temporary.stem();
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << file;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "core/Parser.h"
 #include "core/SC.h"
+#include "designer/model/DesignerGlobals.h"
+#include "designer/model/DesignerParser.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Settings.h"
 #include "interface/camera/CameraManager.h"
+#include "simulation/quests/QuestManager.h"
+#include "simulation/storage/StorageManager.h"
 #include "support/GameTest.h"
 #include "support/Mutator.h"
 
@@ -37,6 +44,13 @@ class Mutations : public GameTest {
     for (const Path& entry : fs::directory_iterator(scratch.Get())) {
       EXPECT_THAT(entry, testing::AnyOf(options.home, options.data)) << "was written outside the game's folders";
     }
+  }
+
+  /// Whether some file of the home holds that text, other than the copy that the game keeps of the file itself.
+  bool KeptAside(const Path& file, const std::string& text) const {
+    const Contents afterwards = FilesUnder(options.home);
+    return std::ranges::any_of(
+        afterwards, [&](const auto& kept) { return kept.second == text && kept.first != Files::PreviousOf(file); });
   }
 
   /// Lands in the shop on a home with just these files, pokes about, lets it trade a little and quits.
@@ -95,6 +109,77 @@ TEST_F(Mutations, NoDamageToThePlayersFilesOrHerLanguageStopsTheGameOrGoesWithou
       const auto copy = [&](const auto& kept) { return kept.second == text && kept.first != Files::PreviousOf(file); };
       EXPECT_TRUE(std::ranges::any_of(afterwards, copy)) << file << " was not wholly read, and no copy of it is left";
     }
+  }
+}
+
+TEST_F(Mutations, AnElementWhereNoReaderLooksIsNeverDroppedWithoutAWordAndACopy) {
+  for (int round = 0; round < (LongRun() ? 600 : 6); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Contents damaged = soundHome;
+    auto& [file, text] = *std::next(damaged.begin(), round % std::ssize(damaged));
+    text = Misplaced(text, dice);
+    ASSERT_NE(text, soundHome.at(file));
+
+    const LogCapture log;
+    Play(damaged);
+    ASSERT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(file.filename().string())));
+    EXPECT_TRUE(KeptAside(file, text)) << file << " was not wholly read, and no copy of it is left:\n" << text;
+  }
+}
+
+TEST_F(Mutations, AFileThatClaimsAHugeSizeIsKeptAsideAndTheCopyBeforeItLoaded) {
+  for (const auto& [file, text] : soundHome) {
+    SCOPED_TRACE(file);
+    Contents home = soundHome;
+    home[Files::PreviousOf(file)] = text;
+    fs::remove_all(options.home);
+    WriteAll(home);
+    fs::resize_file(file, std::uintmax_t{1} << 40);
+
+    const LogCapture log;
+    Start();
+    ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 5));
+    EXPECT_EQ(Settings::GetInt("level"), 30);
+    EXPECT_EQ(SC::storageManager->numOfUnlockedSlots, 9);
+    EXPECT_GE(SC::questManager->questCount, 204);
+    driver.reset();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(file.filename().string() + " is larger")));
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged"), std::uintmax_t{1} << 40);
+    fs::remove(file.string() + ".damaged");
+  }
+}
+
+TEST_F(Mutations, NoDamageToTheListOfDesignsHidesADesignWhoseFileIsThere) {
+  options.scene = "designer";
+  const Path folder = options.data / "KestrovaProject/Resources/SAVED_DESIGNS";
+  const Path file = folder / "StartSave.xml";
+  const std::vector<int> ids = {1, 2, -1};
+  for (const int id : ids) WriteAll({{folder / fmt::format("Design_{}.xml", id), "<Dress />"}});
+  std::string sound = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<saves>\n";
+  for (const int id : ids) sound += fmt::format("  <saveItem indexName=\"{}\" date=\"31.01.2027 12:00:00\" />\n", id);
+  sound += "</saves>\n";
+
+  for (int round = 0; round < (LongRun() ? 300 : 6); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string list = round % 2 == 0 ? Mutated(sound, dice) : Misplaced(sound, dice);
+    WriteAll({{file, list}});
+    if (round % 3 == 0) {
+      WriteAll({{Files::PreviousOf(file), sound}});
+    } else {
+      fs::remove(Files::PreviousOf(file));
+    }
+    const LogCapture log;
+    Start();
+    Drive("until shown NewDesign 10");
+    std::vector<int> listed;
+    for (const Kestrova::SaveItem& item : GlobalVariables::listSaveItem) listed.push_back(item.indexName);
+    EXPECT_THAT(listed, testing::IsSupersetOf(ids)) << list;
+    Parser::ParseSaveItems();
+    EXPECT_EQ(GlobalVariables::listSaveItem.size(), listed.size());
+    driver.reset();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
   }
 }
 

@@ -130,6 +130,34 @@ TEST_F(Catalogues, UnreadableGameDataStopsTheStartAndNamesFileAndPlace) {
   }
 }
 
+TEST_F(Catalogues, WhatTheGamesOwnFilesHoldWhereNoReaderLooksIsWarnedOfByFileAndLine) {
+  struct Case {
+    const char* file;
+    const char* what;
+    const char* with;
+    bool refused;  ///< Not well formed at all.
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {"XML/Stores.xml", "</Stores>", "<Stores><Store /></Stores></Stores>", false},
+           {"Languages/Sorvane_uk.xml", "</_settings>", "<message>Mislaid</message></_settings>", false},
+           {"XML/Rooms.xml", "</Rooms>", "</Rooms><!-- a note --><Rooms />", true},
+       }) {
+    SCOPED_TRACE(test.file);
+    const std::string sound = Files::Read(Resource(test.file)).value();
+    EditFile(Resource(test.file), test.what, test.with);
+    const LogCapture log;
+    if (test.refused) {
+      EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<FatalError>(AllOf(HasSubstr(test.file), HasSubstr("line"))));
+    } else {
+      Open();
+      EXPECT_THAT(log.warnings, testing::Contains(AllOf(HasSubstr(std::filesystem::path(test.file).stem().string()),
+                                                        HasSubstr("line"), HasSubstr("no reader looks"))));
+    }
+    Quit();
+    ASSERT_TRUE(Files::Write(Resource(test.file), sound));
+  }
+}
+
 TEST(ParserHelpers, Angle360IsNeverZero) {
   EXPECT_FLOAT_EQ(Parser::Angle360(worldRight, worldRight, worldForward), 360);
   EXPECT_FLOAT_EQ(Parser::Angle360(worldRight, worldUp, worldForward), 90);

@@ -114,18 +114,26 @@ TEST_F(SavedShop, ADamagedSaveIsKeptAsideAndTheOneBeforeItLoaded) {
   SaveTwice();
   const std::string last = Files::Read(SaveFile()).value();
   const std::string before = Files::Read(Files::PreviousOf(SaveFile())).value();
+  using Edits = std::vector<std::pair<std::string, std::string>>;
   int damaged = 0;
-  for (const auto& [what, with] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"</House>", "</Hou"},
-           {"<Learning />", ""},
-           {"cashAmount=", "cash="},
-           {"saved=\"2", "saved=\"x"},
-           {"numOfUnlockedSlots=\"3\"", "numOfUnlockedSlots=\"2000000000\""},
-           {"id=\"2\" category", "id=\"1\" category"},
-           {"name=\"Floor_0\"", "name=\"Floor_7\""},
+  for (const Edits& edits : std::initializer_list<Edits>{
+           {{"</House>", "</Hou"}},
+           {{"<Learning />", ""}},
+           {{"cashAmount=", "cash="}},
+           {{"saved=\"2", "saved=\"x"}},
+           {{"numOfUnlockedSlots=\"3\"", "numOfUnlockedSlots=\"2000000000\""}},
+           {{"id=\"2\" category", "id=\"1\" category"}},
+           {{"name=\"Floor_0\"", "name=\"Floor_7\""}},
+           // Well formed, but with elements where the reader does not look for them.
+           {{"</Element>", ""}, {"</Element>", "</Element></Element>"}},
+           {{"</HouseElements>", "</HouseElements><HouseElements />"}},
+           {{"<WallElements", "<Human /><WallElements"}},
+           {{"</House>", "</House><House />"}},
+           {{"</House>", "</House>" + std::string(20 << 20, ' ')}},
        }) {
+    const std::string& what = edits.front().first;
     ASSERT_TRUE(Files::Write(SaveFile(), last) && Files::Write(Files::PreviousOf(SaveFile()), before));
-    EditFile(SaveFile(), what, with);
+    for (const auto& [part, with] : edits) EditFile(SaveFile(), part, with);
     const LogCapture log;
     Start();
     EXPECT_EQ(Racks(), 1) << what;
@@ -134,6 +142,33 @@ TEST_F(SavedShop, ADamagedSaveIsKeptAsideAndTheOneBeforeItLoaded) {
     Quit();
     EXPECT_EQ(FilesEndingIn(".damaged"), ++damaged) << what;
   }
+  // A size that the disk reports but never holds.
+  ASSERT_TRUE(Files::Write(Files::PreviousOf(SaveFile()), before));
+  std::filesystem::resize_file(SaveFile(), std::uintmax_t{1} << 40);
+  Start();
+  EXPECT_EQ(Racks(), 1);
+  EXPECT_EQ(FilesEndingIn(".damaged"), ++damaged);
+}
+
+TEST_F(SavedShop, WhatTheShopWritesAtTheEndsOfItsRangesReadsBack) {
+  setenv("TZ", "AAA-9", 1);
+  tzset();
+  options.now = Clock::Parse("9999-12-31T23:59:59+00:00").value();
+  Open();
+  const ElementPtr rack = Buy("Racks", 1, {20, 0, 30});
+  const ClothesOrderPtr order = FindOrder("Dresses", 1001);
+  for (int round = 0; round < 3; ++round) rack->refToRackManager->SetOrderToRack(order, 10'000);
+  Placed("CashRegisters")->amountOfCash = std::numeric_limits<int>::max();
+  Quit();
+
+  const LogCapture log;
+  Start();
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+  ASSERT_EQ(Racks(), 1);
+  EXPECT_EQ(Placed("Racks")->refToRackManager->countOfClothes, 30'000);
+  EXPECT_EQ(Placed("CashRegisters")->amountOfCash, std::numeric_limits<int>::max());
+  unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(SavedShop, WithEverySaveDamagedTheStartingShopAndQuestsAreLoaded) {

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "designer/interface/MenuMenager.h"
 #include "designer/model/export/ModelMenager.h"
 #include "designer/model/export/Orders.h"
+#include "engine/platform/Settings.h"
 #include "support/DesignerTest.h"
 #include "support/FurnishingTest.h"
 
@@ -231,6 +234,41 @@ TEST_F(Saving, ABadEntryOfTheListIsSkippedAndTheOthersAreKept) {
   ASSERT_TRUE(Parser::SaveSaveItems({4, {2027, 3, 1, 15, 4, 5}}));
   EXPECT_THAT(ListedIds(), ElementsAre(-9, 4));
   EXPECT_THAT(Files::Read(DesignFiles::List()).value(), HasSubstr("01.03.2027 03:04:05"));
+}
+
+TEST_F(Saving, ADamagedListIsRecoveredFromItsCopyElseFromTheDesignsThere) {
+  Save();
+  BeginDesign();
+  Save();
+  const std::string design = Files::Read(DesignFiles::Design(1)).value();
+  // Everyday outfits keep their files when they are deleted; only the mark tells.
+  ASSERT_TRUE(Files::Write(DesignFiles::Design(-3), design) && Files::Write(DesignFiles::Design(-4), design));
+  Settings::SetString(DesignFiles::DeletedKey(-3), DesignFiles::deletedMark);
+  ASSERT_TRUE(Files::Write(DesignFiles::Folder() / "Design_x.xml", design));
+  const Path previous = Files::PreviousOf(DesignFiles::List());
+  const std::optional<std::string> kept = Files::Read(previous);
+  EXPECT_THAT(kept.value_or(""), HasSubstr("indexName=\"1\""));
+
+  const std::string misplaced = R"(<saves><saveItem indexName="1" date="31.01.2027 12:00:00"><saveItem
+      indexName="2" date="31.01.2027 12:00:00"/></saveItem></saves>)";
+  for (const auto& damage : std::initializer_list<std::function<void()>>{
+           [&] { ASSERT_TRUE(Files::Write(DesignFiles::List(), "<saves><saveIt")); },
+           [&] { ASSERT_TRUE(Files::Write(DesignFiles::List(), misplaced)); },
+           [&] { std::filesystem::resize_file(DesignFiles::List(), std::uintmax_t{1} << 40); },
+           [&] { ASSERT_TRUE(Files::Remove(previous) && Files::Write(DesignFiles::List(), "")); },
+           [&] { ASSERT_TRUE(Files::Remove(previous) && Files::Remove(DesignFiles::List())); },
+       }) {
+    damage();
+    Open();
+    EXPECT_THAT(ListedIds(), testing::UnorderedElementsAre(1, 2, -4));
+    Parser::ParseSaveItems();
+    EXPECT_THAT(ListedIds(), testing::UnorderedElementsAre(1, 2, -4));
+    if (kept) {
+      ASSERT_TRUE(Files::Write(previous, *kept));
+    }
+  }
+  Load(2);
+  EXPECT_EQ(PopUp(), "");
 }
 
 TEST_F(Saving, DeletingRemovesTheDesignsOwnFilesAndNoneOutsideTheirFolders) {

@@ -4,8 +4,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <limits>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
@@ -67,6 +70,29 @@ TEST(Moments, AreStoredAsLocalTimeWithItsOffset) {
   }
 }
 
+TEST(Moments, EveryMomentThatIsWrittenReadsBackAtTheEndsOfTimeAndInEveryZone) {
+  const Moment lastSecond = Clock::Parse("9999-12-31T23:59:59+00:00").value();
+  const Moment firstSecond = Clock::Parse("0001-01-01T00:00:00+00:00").value();
+  for (const char* zone : {"UTC0", "AAA-14", "BBB+12", "NST3:30"}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    for (const Moment moment : {lastSecond, firstSecond, lastSecond + std::chrono::hours(24 * 366 * 100),
+                                firstSecond - std::chrono::hours(24 * 366), Moment::max(), Moment::min()}) {
+      const std::string text = Clock::Format(moment);
+      const std::optional<Moment> read = Clock::Parse(text);
+      ASSERT_TRUE(read) << zone << " " << text;
+      EXPECT_EQ(Clock::Format(*read), text);
+      EXPECT_EQ(Clock::Format(Clock::FromLocal(Clock::ToLocal(moment)).value()), text) << zone;
+    }
+    EXPECT_THAT(Clock::Format(Moment::max()), testing::StartsWith("9999-12-31T23:59:59")) << zone;
+    EXPECT_THAT(Clock::Format(Moment::min()), testing::StartsWith("0001-01-01T00:00:00")) << zone;
+    const Moment now = Clock::Parse("2027-01-31T13:05:09+00:00").value();
+    EXPECT_EQ(Clock::Parse(Clock::Format(now)), now) << zone;
+  }
+  unsetenv("TZ");
+  tzset();
+}
+
 TEST(Xml, NamesTheLineOfAFaultAndRefusesEndlessNesting) {
   EXPECT_THAT([] { XmlElement::Parse("<A>\n<B n='x'/></A>").Child("B").Int("n"); },
               ThrowsMessage<XmlError>(HasSubstr("2")));
@@ -75,6 +101,27 @@ TEST(Xml, NamesTheLineOfAFaultAndRefusesEndlessNesting) {
     for (int depth = 0; depth < 100'000; ++depth) deep += tag;
   }
   EXPECT_THROW(XmlElement::Parse(deep), XmlError);
+}
+
+TEST(Xml, NamesWhatNoReaderLookedForAndRefusesASecondRoot) {
+  EXPECT_THAT([] { XmlElement::Parse("<A/>\n<A/>"); }, ThrowsMessage<XmlError>(HasSubstr("line 2: <A> comes after")));
+  EXPECT_NO_THROW(XmlElement::Parse("<?xml version='1.0'?><!-- a --><A/><!-- b -->\n"));
+
+  const XmlElement root = XmlElement::Parse(R"(<A>
+    <B><C/><C><D/></C></B>
+    <B/>
+    <E><F/></E>
+    <G/></A>)");
+  root.Child("B").Children("C");
+  root.Children("E");
+  root.Find("G");
+  std::vector<std::string> unplaced;
+  for (const XmlElement* element : root.Unplaced())
+    unplaced.push_back(fmt::format("{}@{}", element->name, element->line));
+  EXPECT_THAT(unplaced, ElementsAre("D@2", "B@3", "F@4"));
+  EXPECT_THAT([&] { root.RequirePlaced(); }, ThrowsMessage<XmlError>(HasSubstr("line 2: <D> is where no reader")));
+  root.Find("E")->Children();
+  EXPECT_THAT(root.Unplaced(), testing::SizeIs(2));
 }
 
 using FilesTest = EngineTest;
@@ -106,6 +153,53 @@ TEST_F(FilesTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("shop.xml"), HasSubstr("below-a-file.xml")));
 }
 
+TEST_F(FilesTest, ALinkInThePlaceOfAFileIsReplacedAndNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const Path outside = elsewhere.Get() / "someone else's.txt";
+  ASSERT_TRUE(Files::Write(outside, "theirs"));
+  const Path file = home.Get() / "saves/shop.xml";
+  ASSERT_TRUE(Files::Write(file, "the first shop"));
+  for (const Path& stale : {Path(file.string() + ".new"), Path(Files::PreviousOf(file).string() + ".new")}) {
+    fs::create_symlink(outside, stale);
+  }
+  fs::create_symlink(outside, file.string() + ".damaged");
+  fs::create_symlink(elsewhere.Get() / "not yet there", file.string() + ".2.damaged");
+
+  ASSERT_TRUE(Files::WriteKeepingPrevious(file, "the second shop"));
+  ASSERT_TRUE(Files::WriteKeepingPrevious(file, "the third shop"));
+  EXPECT_TRUE(Files::CopyAside(file, ".damaged"));
+  const LogCapture log;
+  Log::OpenFile(home.Get() / "linked.log");
+  fs::create_symlink(outside, home.Get() / "linked.log.tmp");
+  fs::rename(home.Get() / "linked.log.tmp", home.Get() / "linked.log");
+  Log::OpenFile(home.Get() / "linked.log");
+  Log::Warning("a line for the log");
+  Log::OpenFile(home.Get() / "log.txt");
+
+  EXPECT_EQ(Files::Read(outside), "theirs");
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Get()), {}), 1);
+  for (const Path& written : {file, Files::PreviousOf(file), Path(file.string() + ".3.damaged")}) {
+    EXPECT_EQ(fs::symlink_status(written).type(), fs::file_type::regular) << written;
+  }
+  EXPECT_EQ(Files::Read(file), "the third shop");
+  EXPECT_EQ(Files::Read(Files::PreviousOf(file)), "the second shop");
+}
+
+TEST_F(FilesTest, AFileLargerThanItsKindCanBeIsNotRead) {
+  const LogCapture log;
+  const Path huge = home.Get() / "huge.xml";
+  ASSERT_TRUE(Files::Write(huge, "<Settings/>"));
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);  // Sparse: it takes no room on the disk.
+  EXPECT_EQ(Files::Read(huge), std::nullopt);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("huge.xml is larger")));
+  EXPECT_EQ(Files::Read(home.Get() / "missing.xml"), std::nullopt);
+
+  ASSERT_TRUE(Files::Write(huge, std::string(100, 'x')));
+  EXPECT_EQ(Files::Read(huge, 100), std::string(100, 'x'));
+  EXPECT_EQ(Files::Read(huge, 99), std::nullopt);
+}
+
 TEST_F(FilesTest, ANameNeverLeadsOutOfItsFolder) {
   for (const char* name : {"", "/etc/passwd", "..", "../x", "a/../../x"})
     EXPECT_FALSE(Files::Inside("home", name)) << name;
@@ -134,25 +228,45 @@ TEST_F(FilesTest, SettingsKeepAnyTextAndItsKind) {
   Settings::SetString("note", text);
   Settings::SetString("digits", "12");
   Settings::SetInt("coins", -5);
+  Settings::SetInt("most", std::numeric_limits<int>::max());
+  Settings::SetInt("least", std::numeric_limits<int>::min());
+  Settings::SetString("", "");
   Settings::Save();
   Frames();
   Settings::Load();
   EXPECT_EQ(Settings::GetString("note"), text);
   EXPECT_EQ(Settings::GetInt("coins"), -5);
+  EXPECT_EQ(Settings::GetInt("most"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Settings::GetInt("least"), std::numeric_limits<int>::min());
+  EXPECT_TRUE(Settings::Has(""));
   EXPECT_EQ(Settings::GetInt("digits", 7), 7);
 }
 
 TEST_F(FilesTest, DamagedSettingsAreKeptAsideAndTheLastGoodCopyIsUsed) {
-  const LogCapture log;
-  for (const int coins : {1, 2}) {
-    Settings::SetInt("coins", coins);
-    ASSERT_TRUE(Settings::SaveNow());
+  const Path file = home.Get() / "settings.xml";
+  const std::string misplaced =
+      R"(<Settings><Number key="coins" value="2"><Number key="level" value="30"/></Number></Settings>)";
+  for (const auto& damage : std::initializer_list<std::function<void()>>{
+           [&] { ASSERT_TRUE(Files::Write(file, "<Settings><Numb")); },
+           [&] { ASSERT_TRUE(Files::Write(file, misplaced)); },
+           [&] { ASSERT_TRUE(Files::Write(file, R"(<Settings/><Number key="coins" value="2"/>)")); },
+           [&] { std::filesystem::resize_file(file, std::uintmax_t{1} << 40); },
+       }) {
+    for (const int coins : {1, 2}) {
+      Settings::SetInt("coins", coins);
+      ASSERT_TRUE(Settings::SaveNow());
+    }
+    const std::uintmax_t damagedBefore = std::distance(std::filesystem::directory_iterator(home.Get()), {});
+    damage();
+    const LogCapture log;
+    Settings::Load();
+    EXPECT_EQ(Settings::GetInt("coins"), 1);
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("damaged")).Times(1));
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Get()), {}), damagedBefore);
   }
-  ASSERT_TRUE(Files::Write(home.Get() / "settings.xml", "<Settings><Numb"));
-  Settings::Load();
-  EXPECT_EQ(Settings::GetInt("coins"), 1);
   EXPECT_EQ(Files::Read(home.Get() / "settings.xml.damaged"), "<Settings><Numb");
-  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("damaged")));
+  EXPECT_EQ(Files::Read(home.Get() / "settings.xml.2.damaged"), misplaced);
 }
 
 TEST_F(FilesTest, SettingsThatCouldNotBeWrittenAreWrittenTheNextTime) {
@@ -164,7 +278,10 @@ TEST_F(FilesTest, SettingsThatCouldNotBeWrittenAreWrittenTheNextTime) {
   EXPECT_EQ(Settings::GetInt("coins"), 3);
 }
 
-TEST_F(FilesTest, ASecondCopyOnTheSameFolderIsRefused) {
+TEST_F(FilesTest, ASecondCopyOnTheSameFolderIsRefusedWhateverBecameOfItsFiles) {
+  EXPECT_THAT([&] { Engine second({.dataFolder = ShippedData(), .homeFolder = home.Get()}); },
+              ThrowsMessage<FatalError>(HasSubstr("Another copy")));
+  for (const Path& file : std::filesystem::directory_iterator(home.Get())) std::filesystem::remove_all(file);
   EXPECT_THAT([&] { Engine second({.dataFolder = ShippedData(), .homeFolder = home.Get()}); },
               ThrowsMessage<FatalError>(HasSubstr("Another copy")));
 }

@@ -1,7 +1,12 @@
 #include "support/Mutator.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 #include <vector>
+
+#include "engine/platform/Xml.h"
 
 namespace sorvane {
 namespace {
@@ -65,7 +70,58 @@ void MutateAttribute(std::string& text, Dice& dice) {
   }
 }
 
+/// Which names hold which, anywhere below `element`.
+void CollectHolding(const XmlElement& element, std::set<std::pair<std::string, std::string>>& holding) {
+  for (const XmlElement& child : element.children) {
+    holding.emplace(element.name, child.name);
+    CollectHolding(child, holding);
+  }
+}
+
+/// The name of the element that a line of the form `<Name ... />` holds, or nothing.
+std::string ChildlessElementOn(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos || line.substr(start, 1) != "<" || line.find("/>") == std::string_view::npos)
+    return {};
+  const std::size_t end = line.find_first_of(" />", start + 1);
+  return std::string(line.substr(start + 1, end - start - 1));
+}
+
 }  // namespace
+
+std::string Misplaced(std::string text, Dice& dice) {
+  std::set<std::pair<std::string, std::string>> holding;
+  try {
+    CollectHolding(XmlElement::Parse(text), holding);
+  } catch (const XmlError&) {
+    return text;
+  }
+  std::vector<Span> childless;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+    if (!ChildlessElementOn(std::string_view(text).substr(start, end - start)).empty())
+      childless.push_back({start, end - start});
+    start = end;
+  }
+  if (childless.empty()) return text;
+  const auto lineOf = [&](const Span& span) { return text.substr(span.start, span.size); };
+  const std::string moved = lineOf(dice.Pick(childless));
+  if (dice.Int(0, 1) == 0) return text + moved;
+
+  const std::string movedName = ChildlessElementOn(moved);
+  std::vector<Span> hosts;
+  for (const Span& line : childless) {
+    const std::string name = ChildlessElementOn(lineOf(line));
+    if (!holding.contains({name, movedName})) hosts.push_back(line);
+  }
+  if (hosts.empty()) return text + moved;
+  const Span host = dice.Pick(hosts);
+  const std::string hostLine = lineOf(host);
+  const std::size_t close = hostLine.rfind("/>");
+  const std::string nested =
+      hostLine.substr(0, close) + ">" + moved + "</" + ChildlessElementOn(hostLine) + ">" + hostLine.substr(close + 2);
+  return text.replace(host.start, host.size, nested);
+}
 
 std::string Mutated(std::string text, Dice& dice) {
   if (text.empty()) return text;

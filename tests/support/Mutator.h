@@ -10,4 +10,9 @@ namespace sorvane {
 /// attribute, or gives one a value that is huge, negative, no number, another's, or a path that climbs out.
 std::string Mutated(std::string text, Dice& dice);
 
+/// Leaves a well-formed document of one element per line that holds an element where no reader would look for it: a
+/// copy of one of its childless elements after the end of the root, or inside another childless element that holds
+/// nothing of that name anywhere in the document. Unchanged when it has no such elements.
+std::string Misplaced(std::string text, Dice& dice);
+
 }  // namespace sorvane

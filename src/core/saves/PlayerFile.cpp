@@ -13,6 +13,9 @@ namespace {
 
 const std::string folder = "SAVED_DESIGNS";
 
+/// A shop of a thousand elements takes less than a megabyte.
+constexpr std::size_t largestSave = 16UL << 20;
+
 bool TryToRead(const Path& file, const ShippedFile::Reader& read) {
   if (!Files::Exists(file)) return false;
   if (!Settings::Has(LanguageManager::settingsKey)) {
@@ -21,7 +24,9 @@ bool TryToRead(const Path& file, const ShippedFile::Reader& read) {
     return false;
   }
   try {
-    read(XmlElement::Parse(Files::Read(file).value_or("")));
+    const XmlElement root = XmlElement::Parse(Files::Read(file, largestSave).value_or(""));
+    read(root);
+    root.RequirePlaced();
     return true;
   } catch (const XmlError& error) {
     Log::Warning(fmt::format("{} is damaged ({}); it is kept aside", file.string(), error.what()));

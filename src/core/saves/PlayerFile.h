@@ -18,7 +18,8 @@ class PlayerFile {
   static PlayerFile Quests() { return PlayerFile("ActiveQuests"); }
 
   /// Hands `read` the last save, else the one before it, else the starting document. It must change nothing in the
-  /// game, and throws `XmlError` to refuse a save, which is then kept aside as ".damaged".
+  /// game, and throws `XmlError` to refuse a save, which is then kept aside as ".damaged". So is a save that holds an
+  /// element where `read` did not look for it, or that is too large for a save; `read` may then be handed the next.
   void Read(const ShippedFile::Reader& read);
 
   /// Warns that an entry of what was read is left out, and keeps a copy of the save that still has it.

@@ -15,7 +15,6 @@ using XmlFields::QuarterTurns;
 
 constexpr float farthest = 10'000;
 constexpr int mostSlots = 1000;
-constexpr int mostClothesOnRack = 20'000;
 constexpr int highestId = 1'000'000'000;
 
 /// What `read` makes of each child of that name; nothing without the parent.
@@ -69,7 +68,7 @@ SavedShop::Element ReadFloorElement(const XmlElement& xml) {
   element.carriedIds = Each(xml.Find("IdsOfUpperElements"), "Id", XmlFields::IntText);
   if (xml.Has("orderId")) {
     element.clothes = {xml.String("orderCategory"), xml.Int("orderId")};
-    element.numOfClothes = IntIn(xml, "numOfClothes", 1, mostClothesOnRack);
+    element.numOfClothes = IntIn(xml, "numOfClothes", 1, std::numeric_limits<int>::max());
   }
   if (const ElementPtr kind = GlobalVariables::FindElement(element.kind.category, element.kind.xmlId)) {
     if (kind->cashRegister) element.cash = IntIn(xml, "cashAmount", 0, std::numeric_limits<int>::max());

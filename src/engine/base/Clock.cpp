@@ -36,6 +36,16 @@ std::optional<Moment> FromUniversal(const LocalTime& time) {
          chrono::seconds(time.second);
 }
 
+/// The stored form has four digits for the year, so a clock beyond the years 1 to 9999 is taken as the nearest moment
+/// that the zone still shows inside them. Every zone's offset is well within a day of Greenwich.
+Moment Storable(Moment moment) {
+  static const Moment first = *FromUniversal({1, 1, 2});
+  static const Moment last = *FromUniversal({9999, 12, 30, 23, 59, 59});
+  if (moment > last) return std::max(last, std::min(moment, FromLocal({9999, 12, 31, 23, 59, 59}).value_or(last)));
+  if (moment < first) return std::min(first, std::max(moment, FromLocal({1, 1, 1}).value_or(first)));
+  return moment;
+}
+
 bool HasStoredForm(std::string_view text) {
   constexpr std::string_view form = "0000-00-00T00:00:00+00:00";
   return std::ranges::equal(text, form, [](char character, char wanted) {
@@ -64,6 +74,7 @@ int MillisecondsSince(Moment moment) {
 }
 
 std::string Format(Moment moment) {
+  moment = Storable(moment);
   const long offsetMinutes = BrokenDown(moment).tm_gmtoff / 60;
   const LocalTime time = ToLocal(moment);
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", time.year, time.month, time.day, time.hour,
@@ -83,7 +94,7 @@ std::optional<Moment> Parse(std::string_view text) {
 }
 
 LocalTime ToLocal(Moment moment) {
-  const std::tm parts = BrokenDown(moment);
+  const std::tm parts = BrokenDown(Storable(moment));
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 

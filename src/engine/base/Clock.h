@@ -32,7 +32,8 @@ void Advance(std::chrono::duration<double> time);
 /// Whole milliseconds since `moment`, stopping at the ends of 32 bits (about 24.8 days).
 int MillisecondsSince(Moment moment);
 
-/// Local time with its offset, in whole seconds: 2027-01-31T14:05:09+01:00.
+/// Local time with its offset, in whole seconds: 2027-01-31T14:05:09+01:00. A moment before the year 1 or after 9999
+/// is written, and shown, as the nearest that `Parse` reads back.
 std::string Format(Moment moment);
 std::optional<Moment> Parse(std::string_view text);
 

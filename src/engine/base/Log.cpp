@@ -39,6 +39,9 @@ void Log::Warning(std::string_view line) { Write(spdlog::level::warn, &LogCaptur
 void Log::Error(std::string_view line) { Write(spdlog::level::err, &LogCapture::errors, line); }
 
 void Log::OpenFile(const std::filesystem::path& path) {
+  // The log is appended to, so a link in its place would carry it elsewhere.
+  std::error_code ignored;
+  if (std::filesystem::is_symlink(path, ignored)) std::filesystem::remove(path, ignored);
   try {
     auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), maxFileBytes, 1);
     const std::scoped_lock lock(mutex);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -29,8 +30,10 @@ bool Succeeded(std::string_view action, const Path& file, const std::error_code&
   return !error;
 }
 
+/// Always a new file: whatever had the name before, a link or a leftover, is removed and never written through.
 std::error_code WriteAndSync(const Path& file, std::string_view bytes) {
-  const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
+  const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!out.Open()) return LastError();
   while (!bytes.empty()) {
     const ssize_t written = write(out.Number(), bytes.data(), bytes.size());
@@ -64,8 +67,9 @@ bool Replace(const Path& file, std::string_view bytes, bool keepPrevious) {
 
 Path FreeName(const Path& file, std::string_view ending) {
   Path name = WithEnding(file, ending);
+  // A link counts as taken, even one that leads nowhere.
   std::error_code ignored;
-  for (int number = 2; fs::exists(name, ignored); ++number)
+  for (int number = 2; fs::exists(fs::symlink_status(name, ignored)); ++number)
     name = WithEnding(file, fmt::format(".{}{}", number, ending));
   return name;
 }
@@ -92,12 +96,28 @@ bool Exists(const Path& file) {
   return fs::is_regular_file(file, ignored);
 }
 
-std::optional<std::string> Read(const Path& file) {
+std::optional<std::string> Read(const Path& file, std::size_t limit) {
+  const auto tooLarge = [&] {
+    Log::Warning(
+        fmt::format("{} is larger than any such file can be ({} bytes); it is not read", file.string(), limit));
+    return std::nullopt;
+  };
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);
   if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  if (size > limit) return tooLarge();
+  // The size that the disk reports is only a first guess: read on until the end, but never beyond the limit.
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), std::ssize(bytes));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::array<char, 4096> more{};
+  while (in && bytes.size() <= limit) {
+    in.read(more.data(), more.size());
+    bytes.append(more.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (bytes.size() > limit) return tooLarge();
+  if (in.bad() || !in.eof()) return std::nullopt;
   return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,10 +23,15 @@ void SetFolders(Path data, Path home);
 /// file goes through this.
 std::optional<Path> Inside(const Path& folder, std::string_view name);
 
-bool Exists(const Path& file);
-std::optional<std::string> Read(const Path& file);
+/// The most that any file of the game holds: pictures and catalogues stay far below it.
+inline constexpr std::size_t largestFile = 64UL << 20;
 
-/// Writes a temporary file, syncs it and renames it over `file`, creating the folder: the old file stays whole.
+bool Exists(const Path& file);
+/// Nothing, with a warning, for a file larger than `limit` bytes, whatever size the disk reports for it.
+std::optional<std::string> Read(const Path& file, std::size_t limit = largestFile);
+
+/// Writes a new temporary file, syncs it and renames it over `file`, creating the folder: the old file stays whole, and
+/// a link in the way is replaced, never followed.
 [[nodiscard]] bool Write(const Path& file, std::string_view bytes);
 
 /// As `Write`, and what `file` held becomes `PreviousOf(file)`.

@@ -23,6 +23,9 @@ bool asked = false;
 /// Saves that the game asks for are written on another thread, so that a slow disk never holds up a frame.
 std::future<bool> writing;
 
+/// A few hundred keys take a few kilobytes.
+constexpr std::size_t largestStore = 1UL << 20;
+
 Path File() { return Files::HomeFolder() / "settings.xml"; }
 
 template <class T>
@@ -51,17 +54,18 @@ Store FromDocument(std::string_view document) {
   const XmlElement root = XmlElement::Parse(document);
   if (root.name != "Settings") root.Fail("is not a settings store");
   Store read;
-  for (const XmlElement& entry : root.children) {
-    if (entry.name != "Number" && entry.name != "Text") entry.Fail("is no kind of setting");
-    read[entry.String("key")] = entry.name == "Number" ? Value(entry.Int("value")) : Value(entry.String("value"));
+  for (const XmlElement* entry : root.Children()) {
+    if (entry->name != "Number" && entry->name != "Text") entry->Fail("is no kind of setting");
+    read[entry->String("key")] = entry->name == "Number" ? Value(entry->Int("value")) : Value(entry->String("value"));
   }
+  root.RequirePlaced();
   return read;
 }
 
 bool LoadFrom(const Path& file) {
   if (!Files::Exists(file)) return false;
   try {
-    store = FromDocument(Files::Read(file).value_or(""));
+    store = FromDocument(Files::Read(file, largestStore).value_or(""));
     return true;
   } catch (const XmlError& error) {
     Log::Warning(fmt::format("{} is damaged and is kept aside: {}", file.string(), error.what()));

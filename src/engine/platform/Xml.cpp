@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -71,7 +72,14 @@ XmlElement XmlElement::Parse(std::string_view document) {
   const pugi::xml_parse_result result =
       tree.load_buffer(document.data(), document.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) throw XmlError(fmt::format("line {}: {}", lines.LineAt(result.offset), result.description()));
-  return Read(tree.document_element(), lines, 0);
+  const pugi::xml_node root = tree.document_element();
+  for (pugi::xml_node after = root.next_sibling(); after; after = after.next_sibling()) {
+    if (after.type() == pugi::node_element) {
+      throw XmlError(fmt::format("line {}: <{}> comes after the end of <{}>", lines.LineAt(after.offset_debug()),
+                                 after.name(), root.name()));
+    }
+  }
+  return Read(root, lines, 0);
 }
 
 std::string XmlElement::ToDocument() const {
@@ -87,7 +95,9 @@ std::string XmlElement::ToDocument() const {
 
 const XmlElement* XmlElement::Find(std::string_view childName) const {
   const auto found = std::ranges::find(children, childName, &XmlElement::name);
-  return found == children.end() ? nullptr : &*found;
+  if (found == children.end()) return nullptr;
+  found->lookedFor = true;
+  return &*found;
 }
 
 const XmlElement& XmlElement::Child(std::string_view childName) const {
@@ -99,9 +109,37 @@ const XmlElement& XmlElement::Child(std::string_view childName) const {
 std::vector<const XmlElement*> XmlElement::Children(std::string_view childName) const {
   std::vector<const XmlElement*> named;
   for (const XmlElement& child : children) {
-    if (child.name == childName) named.push_back(&child);
+    if (child.name != childName) continue;
+    child.lookedFor = true;
+    named.push_back(&child);
   }
   return named;
+}
+
+std::vector<const XmlElement*> XmlElement::Children() const {
+  std::vector<const XmlElement*> all;
+  for (const XmlElement& child : children) {
+    child.lookedFor = true;
+    all.push_back(&child);
+  }
+  return all;
+}
+
+std::vector<const XmlElement*> XmlElement::Unplaced() const {
+  std::vector<const XmlElement*> unplaced;
+  for (const XmlElement& child : children) {
+    if (!child.lookedFor) {
+      unplaced.push_back(&child);
+    } else {
+      std::ranges::copy(child.Unplaced(), std::back_inserter(unplaced));
+    }
+  }
+  return unplaced;
+}
+
+void XmlElement::RequirePlaced() const {
+  const std::vector<const XmlElement*> unplaced = Unplaced();
+  if (!unplaced.empty()) unplaced.front()->Fail("is where no reader looks for it");
 }
 
 std::optional<std::string> XmlElement::Optional(std::string_view attribute) const {

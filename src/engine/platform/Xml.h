@@ -22,11 +22,13 @@ struct XmlElement {
   std::vector<XmlElement> children;
   std::string text;  ///< Its own character data, joined.
   int line = 0;      ///< Where it was read.
+  /// Some reader has asked for it by name; what none asked for was not placed. Only the lookups below set it.
+  mutable bool lookedFor = false;
 
   XmlElement() = default;
   explicit XmlElement(std::string name) : name(std::move(name)) {}
 
-  /// The root element; throws `XmlError`.
+  /// The root element; throws `XmlError`, also for a second element after the root.
   static XmlElement Parse(std::string_view document);
 
   /// An indented UTF-8 document with this element as its root.
@@ -37,6 +39,14 @@ struct XmlElement {
   /// The same, but throws `XmlError` when there is none.
   const XmlElement& Child(std::string_view childName) const;
   std::vector<const XmlElement*> Children(std::string_view childName) const;
+  /// Every child, for a reader that takes each by its name.
+  std::vector<const XmlElement*> Children() const;
+
+  /// The elements below this one that no reader asked for by name: nested where nothing of their kind belongs, or a
+  /// second of what a reader takes only once. Each is named, its own children are not.
+  std::vector<const XmlElement*> Unplaced() const;
+  /// Throws an `XmlError` for the first of them: a reader must not drop what it cannot place.
+  void RequirePlaced() const;
 
   bool Has(std::string_view attribute) const { return Optional(attribute).has_value(); }
   std::optional<std::string> Optional(std::string_view attribute) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ShippedFile.h"
 #include "designer/model/DesignerParser.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -34,6 +35,7 @@ std::optional<std::vector<std::string>> Kestrova::ReadLanguageFile(const std::st
     const XmlElement root = XmlElement::Parse(*document);
     std::vector<std::string> texts;
     for (const XmlElement* entry : root.Children("xml")) texts.push_back(entry->text);
+    ShippedFile::WarnOfUnplaced("XML/Language/Language" + suffix, root);
     return texts;
   } catch (const XmlError&) {
     Log::Warning(unreadableLanguage);

@@ -57,7 +57,7 @@ void ScrollMenager::RemoveSavedDesign(SaveItem saveItem) {
   OnCanvas("Load/Panel/Empty")->SetActive(listSaveItem.empty());
 
   if (id < 0) {
-    Settings::SetString(fmt::format("Design_{}", id), "deleted");
+    Settings::SetString(DesignFiles::DeletedKey(id), DesignFiles::deletedMark);
   } else {
     Orders::RemoveFile(DesignFiles::Design(id), "Ne postoji putanja do xml gde se cuvaju podaci o dizajnu:  ");
     Orders::RemoveFile(DesignFiles::Picture(id));

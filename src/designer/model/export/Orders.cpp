@@ -44,9 +44,15 @@ std::string WhatIsMissing(const ClothesOrder& order) {
 }  // namespace
 
 void Orders::Load() {
-  const std::optional<std::string> exported = Files::Read(DesignFiles::ExportedOrders());
   try {
-    exported ? Parser::ReadClothOrders(XmlElement::Parse(*exported)) : Parser::ParseClothOrders(shopsOwnOrders);
+    if (Files::Exists(DesignFiles::ExportedOrders())) {
+      const XmlElement root =
+          XmlElement::Parse(Files::Read(DesignFiles::ExportedOrders(), Files::largestFile).value_or(""));
+      Parser::ReadClothOrders(root);
+      root.RequirePlaced();
+    } else {
+      Parser::ParseClothOrders(shopsOwnOrders);
+    }
   } catch (const XmlError& error) {
     Log::Warning(
         fmt::format("{} is damaged and is kept aside: {}", DesignFiles::ExportedOrders().string(), error.what()));
@@ -109,10 +115,12 @@ void Orders::Delete(int id) {
 
 void Orders::Publish() {
   const auto refuse = [](const std::string& why) { throw FatalError("Nothing was published: " + why + "."); };
-  const std::string exported = Files::Read(DesignFiles::ExportedOrders()).value_or("");
-  if (exported.empty()) refuse("no design has been saved yet");
+  if (!Files::Exists(DesignFiles::ExportedOrders())) refuse("no design has been saved yet");
+  const std::string exported = Files::Read(DesignFiles::ExportedOrders(), Files::largestFile).value_or("");
   try {
-    Parser::ReadClothOrders(XmlElement::Parse(exported));
+    const XmlElement root = XmlElement::Parse(exported);
+    Parser::ReadClothOrders(root);
+    root.RequirePlaced();
   } catch (const XmlError& error) {
     refuse(fmt::format("{}, {}", DesignFiles::ExportedOrders().string(), error.what()));
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Lists.h"
+#include "core/ShippedFile.h"
 #include "core/XmlFields.h"
 #include "designer/DesignerScene.h"
 #include "designer/model/DesignerGlobals.h"
@@ -29,6 +30,7 @@ void ReadCatalogue(std::string_view file, const Reader& read) {
     const std::optional<XmlElement> root = GetRootXElementFromFile(file, true, true);
     if (!root) throw XmlError("the file is missing");
     read(*root);
+    ShippedFile::WarnOfUnplaced(file, *root);
   } catch (const XmlError& error) {
     throw FatalError(fmt::format("Cannot read {}: {}", (Files::DataFolder() / file).string(), error.what()));
   }

@@ -23,6 +23,8 @@ using namespace Kestrova;
 constexpr float farthest = 10;
 constexpr float mostDegrees = 720;
 constexpr float smallestScale = 0.01F;
+/// A design with a thousand accessories takes a few hundred kilobytes.
+constexpr std::size_t largestDesign = 4UL << 20;
 
 std::string Brief(float value) { return fmt::format("{:.7G}", value); }
 
@@ -164,7 +166,10 @@ bool SaveCurrentDesign(int id) {
 bool GetCurrentDesign(const SaveItem& sItem) {
   const Path file = DesignFiles::Design(sItem.indexName);
   try {
-    Apply(ParseSavedDesign(XmlElement::Parse(Files::Read(file).value_or(""))));
+    const XmlElement root = XmlElement::Parse(Files::Read(file, largestDesign).value_or(""));
+    const SavedDesign design = ParseSavedDesign(root);
+    root.RequirePlaced();
+    Apply(design);
     return true;
   } catch (const XmlError& error) {
     Log::Warning(fmt::format("{} cannot be loaded: {}", file.string(), error.what()));

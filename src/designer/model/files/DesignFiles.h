@@ -10,6 +10,10 @@ namespace sorvane::Kestrova::DesignFiles {
 inline Path Folder() { return Files::DataFolder() / "KestrovaProject/Resources/SAVED_DESIGNS"; }
 inline Path List() { return Folder() / "StartSave.xml"; }
 inline Path Design(int id) { return Folder() / fmt::format("Design_{}.xml", id); }
+/// The settings key that marks an everyday outfit deleted from the list: its files stay.
+inline std::string DeletedKey(int id) { return fmt::format("Design_{}", id); }
+inline constexpr std::string_view deletedMark = "deleted";
+
 inline Path Picture(int id) { return Folder() / "thumbnails" / fmt::format("Design_{}.png", id); }
 
 inline Path OrderThumb(int id) {

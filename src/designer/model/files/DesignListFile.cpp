@@ -1,16 +1,22 @@
 // Reads and writes the list of saved designs.
 
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
 #include "designer/model/DesignerGlobals.h"
 #include "designer/model/DesignerParser.h"
 #include "designer/model/files/DesignFiles.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Settings.h"
 
 namespace sorvane::Parser {
 namespace {
 
 using GlobalVariables::listSaveItem;
 using namespace Kestrova;
+using namespace Kestrova::DesignFiles;
 
 /// Far beyond any real id, and safe to count on from.
 constexpr int largestId = 100'000'000;
@@ -36,28 +42,80 @@ SaveItem ParseSaveItem(const XmlElement& xml) {
   return item;
 }
 
-}  // namespace
+/// A list of ten thousand designs takes less than a megabyte.
+constexpr std::size_t largestList = 4UL << 20;
 
-void ParseSaveItems() {
-  listSaveItem.clear();
-  const std::optional<std::string> document = Files::Read(DesignFiles::List());
-  if (!document) return;
-
-  bool damaged = false;
+/// Fills `items` with the entries that can be read, and answers whether the file was whole.
+bool ReadList(const Path& file, std::vector<SaveItem>& items) {
+  bool whole = true;
   const auto tolerate = [&](const auto& read) {
     try {
       read();
     } catch (const XmlError& error) {
-      Log::Warning(fmt::format("{} is damaged: {}", DesignFiles::List().string(), error.what()));
-      damaged = true;
+      Log::Warning(fmt::format("{} is damaged: {}", file.string(), error.what()));
+      whole = false;
     }
   };
   tolerate([&] {
-    const XmlElement root = XmlElement::Parse(*document);
-    for (const XmlElement* xml : root.Children("saveItem"))
-      tolerate([&] { listSaveItem.push_back(ParseSaveItem(*xml)); });
+    const XmlElement root = XmlElement::Parse(Files::Read(file, largestList).value_or(""));
+    for (const XmlElement* xml : root.Children("saveItem")) tolerate([&] { items.push_back(ParseSaveItem(*xml)); });
+    root.RequirePlaced();
   });
-  if (damaged && Files::CopyAside(DesignFiles::List(), ".damaged")) UpadateSavedItems();
+  return whole;
+}
+
+/// A design that the player deleted keeps its files only when it was an everyday outfit, and is marked so.
+bool IsSaved(int id) {
+  return Files::Exists(Design(id)) && !(id < 0 && Settings::GetString(DeletedKey(id)) == deletedMark);
+}
+
+bool Listed(int id) { return std::ranges::find(listSaveItem, id, &SaveItem::indexName) != listSaveItem.end(); }
+
+/// The designs whose files are in the folder, oldest first, dated by their files.
+std::vector<SaveItem> DesignsInFolder() {
+  std::vector<std::pair<std::filesystem::file_time_type, SaveItem>> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("Design_") || !name.ends_with(".xml")) continue;
+    const std::optional<int> id = ParseInt(std::string_view(name).substr(7, name.size() - 11));
+    if (!id || *id < -largestId || *id > largestId || Design(*id).filename() != name || !IsSaved(*id)) continue;
+    std::error_code unknown;
+    const auto written = std::filesystem::last_write_time(entry.path(), unknown);
+    const Moment at = std::chrono::floor<std::chrono::milliseconds>(std::chrono::file_clock::to_sys(written));
+    found.emplace_back(written, SaveItem{*id, Clock::ToLocal(at)});
+  }
+  std::ranges::sort(found, [](const auto& a, const auto& b) {
+    return std::tie(a.first, a.second.indexName) < std::tie(b.first, b.second.indexName);
+  });
+  std::vector<SaveItem> items;
+  for (const auto& [written, item] : found) items.push_back(item);
+  return items;
+}
+
+}  // namespace
+
+void ParseSaveItems() {
+  listSaveItem.clear();
+  bool damaged = Files::Exists(List()) && !ReadList(List(), listSaveItem);
+  if (damaged && Files::Exists(Files::PreviousOf(List()))) {
+    std::vector<SaveItem> kept;
+    ReadList(Files::PreviousOf(List()), kept);
+    std::erase_if(kept, [](const SaveItem& item) { return !IsSaved(item.indexName); });
+    for (const SaveItem& item : kept) {
+      if (!Listed(item.indexName)) listSaveItem.push_back(item);
+    }
+  }
+  // Every design that is there belongs in the list, whatever became of the list.
+  bool found = false;
+  for (const SaveItem& item : DesignsInFolder()) {
+    if (Listed(item.indexName)) continue;
+    Log::Warning(fmt::format("{} was not in the list of designs; it is listed again", Design(item.indexName).string()));
+    listSaveItem.push_back(item);
+    found = true;
+  }
+  if (damaged) Files::MoveAside(List(), ".damaged");
+  if (damaged || found) UpadateSavedItems();
 }
 
 bool SaveSaveItems(const SaveItem& lastSaveItem) {
@@ -71,7 +129,7 @@ bool SaveSaveItems(const SaveItem& lastSaveItem) {
 bool UpadateSavedItems() {
   XmlElement root("saves");
   for (const SaveItem& item : listSaveItem) root.Add(CreateXMLSaveItem(item));
-  return Files::Write(DesignFiles::List(), root.ToDocument());
+  return Files::WriteKeepingPrevious(List(), root.ToDocument());
 }
 
 }  // namespace sorvane::Parser
