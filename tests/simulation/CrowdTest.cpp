@@ -5,13 +5,14 @@
 #include "engine/scene/Time.h"
 #include "simulation/ShopTest.h"
 #include "simulation/people/HumanManager.h"
+#include "simulation/people/StandingSpots.h"
 #include "world/building/Floor.h"
 #include "world/building/House.h"
 
 namespace sorvane {
 namespace {
 
-/// Feet are this far from the middle of a body.
+/// Feet are this there from the middle of a body.
 constexpr float feet = 0.25F;
 
 /// Bodies whose middles are nearer than this stand in each other.
@@ -91,6 +92,34 @@ TEST_F(CrowdTest, NobodyStepsIntoARackOrARegisterOrStandsInAnother) {
   }
   EXPECT_THAT(inside, testing::IsEmpty());
   EXPECT_THAT(overlapping, testing::IsEmpty());
+}
+
+TEST_F(CrowdTest, OnlyThoseSpotsThatOtherFurnitureLeavesClearAreUsedWhileThereAreAny) {
+  options.settings = {"tutorial=Finished"};
+  Start();
+  const Vec3 middle{40, 0, 40};
+  const ElementPtr carousel = Buy("Racks", 2, middle);
+  const auto spotTowards = [&](const Vec3& side) {
+    return *std::ranges::min_element(carousel->positionForHuman, {}, [&](const Ref<Node>& spot) {
+      return distance(spot->Position(), middle + side * 10.0F);
+    });
+  };
+  const Ref<Node> east = spotTowards(worldRight);
+  ASSERT_EQ(StandingSpots::Nearest(*carousel, east->Position()), east);
+
+  Buy("Plants", 1, middle + worldRight * 10.0F);
+  Wait(0.5F);
+  EXPECT_FALSE(StandingSpots::IsClear(*carousel, east));
+  const Ref<Node> chosen = StandingSpots::Nearest(*carousel, east->Position());
+  ASSERT_TRUE(chosen);
+  EXPECT_NE(chosen, east);
+  EXPECT_TRUE(StandingSpots::IsClear(*carousel, chosen));
+
+  // Walled in by palms, she stands where there is room for none.
+  for (const Vec3& side : {-worldRight, worldForward, -worldForward}) Buy("Plants", 1, middle + side * 10.0F);
+  Wait(0.5F);
+  EXPECT_FALSE(StandingSpots::IsClear(*carousel, spotTowards(worldForward)));
+  EXPECT_TRUE(StandingSpots::Nearest(*carousel, east->Position()));
 }
 
 }  // namespace
