@@ -32,6 +32,8 @@ void Update() {
 
 void Reset() { NavMesh::Discard(); }
 
+int Version() { return NavMesh::Current().Version(); }
+
 bool StandsClear(const Vec3& point, float radius, const Node* own) {
   const Vec3 widening{radius - NavShape::clearance, 0, radius - NavShape::clearance};
   for (const NavShape* shape : ActiveSet<NavShape>::All()) {

@@ -15,6 +15,9 @@ void Update();
 /// Forgets the mesh.
 void Reset();
 
+/// Changes whenever ground or obstacles have changed.
+int Version();
+
 /// Whether a body of this radius that stood at the point would be clear of every piece of furniture, but for that
 /// under `own`.
 bool StandsClear(const Vec3& point, float radius, const Node* own = nullptr);

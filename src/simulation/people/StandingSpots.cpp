@@ -1,6 +1,7 @@
 #include "simulation/people/StandingSpots.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/navigation/Navigation.h"
 #include "world/elements/ElementObject.h"
@@ -11,11 +12,26 @@ bool IsClear(const ElementObject& element, const Ref<Node>& spot) {
   return Navigation::StandsClear(spot->Position(), bodyRadius, element.refToModel.Get());
 }
 
+namespace {
+
+/// What is clear changes only with the furniture, and customers ask every frame.
+struct Known {
+  int version = 0;
+  std::unordered_map<const ElementObject*, std::vector<bool>> usable;
+};
+
+}  // namespace
+
 std::vector<bool> Usable(const ElementObject& element) {
+  static Known known;
+  if (const int version = Navigation::Version(); version != known.version) known = {version, {}};
+  const auto found = known.usable.find(&element);
+  if (found != known.usable.end() && found->second.size() == element.positionForHuman.size()) return found->second;
+
   std::vector<bool> clear;
   for (const Ref<Node>& spot : element.positionForHuman) clear.push_back(IsClear(element, spot));
   if (std::ranges::none_of(clear, [](bool one) { return one; })) clear.assign(clear.size(), true);
-  return clear;
+  return known.usable[&element] = clear;
 }
 
 Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within) {
