@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/Bot.h"
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
@@ -45,7 +48,9 @@ class CareerTest : public GameTest {
   void Visit(int seconds, int goal) {
     for (const double end = played + seconds; played < end && Level() < goal;) {
       const double before = Time::Elapsed();
+      const int level = Level();
       bot.Act(*driver);
+      NoteStock(level, Time::Elapsed() - before);
       played += Time::Elapsed() - before;
       while (Level() > std::ssize(reachedAt)) NoteLevel();
 
@@ -66,6 +71,46 @@ class CareerTest : public GameTest {
     std::fflush(stdout);
   }
 
+  /// Play time at each level; the part of it in which no rack held anything to sell; and the racks' time empty.
+  void NoteStock(int level, double seconds) {
+    const std::vector<ElementPtr>& racks = SC::storageManager->listOfRacks;
+    const auto stocked = [](const ElementPtr& rack) { return rack->refToRackManager->countOfClothes > 0; };
+    const auto at = static_cast<std::size_t>(level);
+    if (playedAt.size() <= at) {
+      playedAt.resize(at + 1);
+      bare.resize(at + 1);
+      rackTime.resize(at + 1);
+      emptyRackTime.resize(at + 1);
+    }
+    playedAt[at] += seconds;
+    if (std::ranges::none_of(racks, stocked)) bare[at] += seconds;
+    rackTime[at] += seconds * static_cast<double>(racks.size());
+    emptyRackTime[at] += seconds * static_cast<double>(std::ranges::count_if(racks, std::not_fn(stocked)));
+  }
+
+  /// Of the levels 1 to `last`, the parts of `part` in `whole`.
+  static double Share(const std::vector<double>& part, const std::vector<double>& whole, int last) {
+    double sum = 0;
+    double all = 0;
+    for (std::size_t level = 1; level < whole.size() && std::cmp_less_equal(level, last); ++level) {
+      sum += part[level];
+      all += whole[level];
+    }
+    return all > 0 ? sum / all : 0;
+  }
+
+  void PrintPace() const {
+    for (const int level : {5, 10, 30}) {
+      if (std::ssize(reachedAt) >= level) {
+        fmt::print("level {} after {:.1f} minutes of play\n", level, reachedAt[level - 1] / minute);
+      }
+    }
+    for (const int last : {5, 10}) {
+      fmt::print("at levels 1 to {}: every rack empty {:.1f}% of play, a rack empty {:.1f}% of the racks' time\n", last,
+                 100 * Share(bare, playedAt, last), 100 * Share(emptyRackTime, rackTime, last));
+    }
+  }
+
   std::string Mishaps() const {
     std::string lines;
     for (const auto& [what, count] : bot.mishaps) lines += fmt::format("{} times: {}\n", count, what);
@@ -78,6 +123,10 @@ class CareerTest : public GameTest {
   int questsSeen = 0;
   int visits = 0;
   std::vector<double> reachedAt{0};
+  std::vector<double> playedAt;
+  std::vector<double> bare;
+  std::vector<double> rackTime;
+  std::vector<double> emptyRackTime;
 };
 
 TEST_F(CareerTest, APlainPlayerRisesThroughTheLevelsWithoutGettingStuck) {
@@ -88,6 +137,7 @@ TEST_F(CareerTest, APlainPlayerRisesThroughTheLevelsWithoutGettingStuck) {
   played = Time::Elapsed();
   ASSERT_NO_FATAL_FAILURE(Visit(firstVisit, goal));
   EXPECT_GE(Level(), std::min(goal, 5));
+  PrintPace();
 
   while (Level() < goal) {
     ++visits;
@@ -96,6 +146,7 @@ TEST_F(CareerTest, APlainPlayerRisesThroughTheLevelsWithoutGettingStuck) {
     while (Level() > std::ssize(reachedAt)) NoteLevel();
     ASSERT_NO_FATAL_FAILURE(Visit(laterVisit, goal));
   }
+  PrintPace();
   fmt::print("{} quests skipped\n{}", bot.questsSkipped, Mishaps());
 }
 

@@ -84,10 +84,10 @@ TEST_F(Saving, ANewDesignTakesNoIdThatAFileOrAnOrderHas) {
   BeginDesign();
   Save("NoStore");
 
-  EXPECT_THAT(ListedIds(), ElementsAre(3, -9));
+  EXPECT_THAT(ListedIds(), ElementsAre(3, -25));
   EXPECT_EQ(Files::Read(DesignFiles::Design(1)), "somebody's");
   EXPECT_EQ(Orders::Find(2), other);
-  EXPECT_THAT(GlobalVariables::listOfStandardClothes, testing::Contains(Orders::Find(-9)));
+  EXPECT_THAT(GlobalVariables::listOfStandardClothes, testing::Contains(Orders::Find(-25)));
 }
 
 TEST_F(Saving, AFieldThatIsNoWholeNumberStopsTheSaveAndIsMarked) {

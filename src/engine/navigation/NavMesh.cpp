@@ -24,9 +24,12 @@ constexpr std::array searchRadii{3.0F, 12.0F, 100.0F};
 
 std::unique_ptr<NavMesh> current;
 
+/// Versions are never reused, not even by a new mesh.
+int lastVersion = 0;
+
 }  // namespace
 
-NavMesh::NavMesh() {
+NavMesh::NavMesh() : version(++lastVersion) {
   const dtNavMeshParams params{{0, 0, 0}, NavTile::size, NavTile::size, mostTiles, mostPolygonsInTile};
   mesh.init(&params);
   query.init(&mesh, mostSearchNodes);
@@ -61,7 +64,7 @@ void NavMesh::Rebuild() {
   for (int built = 0; !outdated.empty() && (!inUse || built < tilesPerFrame); ++built) {
     Replace(outdated.extract(outdated.begin()).value());
   }
-  ++version;
+  version = ++lastVersion;
 }
 
 void NavMesh::Replace(const NavTile& tile) {

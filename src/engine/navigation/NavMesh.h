@@ -33,7 +33,7 @@ class NavMesh {
   /// Builds the whole of a new mesh, but only a few tiles of one that is in use, so that no frame is long.
   void Rebuild();
 
-  /// Grows with each rebuild that changed something; ways found before it may be void.
+  /// Grows with each rebuild that changed something, and differs between meshes; ways found before it may be void.
   int Version() const { return version; }
 
   /// The nearest place on the same storey, unless the ground is far away.

@@ -23,6 +23,10 @@ constexpr int polygonsAhead = 4;
 constexpr int framesBetweenShortcuts = 10;
 constexpr float shortcutRange = 80;
 
+/// One whose goal lies inside furniture stops at its edge, if the edge is no farther than this from the goal: about as
+/// far as one who uses a piece of furniture stands from its middle.
+constexpr float besideFurniture = 15;
+
 }  // namespace
 
 NavRoute::NavRoute() {
@@ -87,14 +91,24 @@ void NavRoute::Plan(const Vec3& goal) {
 
   std::array<dtPolyRef, longestPath - 1> path{};
   int count = 0;
-  mesh.Query().findPath(startPolygon, end->polygon, &start.x, &end->point.x, &mesh.Anywhere(), path.data(), &count,
-                        path.size());
-  if (count == 0) return;
+  const auto search = [&](const dtQueryFilter& filter) {
+    count = 0;
+    mesh.Query().findPath(startPolygon, end->polygon, &start.x, &end->point.x, &filter, path.data(), &count,
+                          path.size());
+    reachesGoal = count > 0 && path.at(count - 1) == end->polygon;
+    if (count > 0 && !reachesGoal) mesh.Query().closestPointOnPoly(path.at(count - 1), &goal.x, &end->point.x, nullptr);
+  };
 
-  const dtPolyRef last = path.at(count - 1);
-  reachesGoal = last == end->polygon;
-  if (!reachesGoal) mesh.Query().closestPointOnPoly(last, &goal.x, &end->point.x, nullptr);
-  corridor.setCorridor(&end->point.x, path.data(), count);
+  // The search weighs furniture only roughly, so open ground is tried first. A goal inside furniture is reached
+  // beside it, where the ground beside it can be reached; else the way goes through.
+  search(mesh.OpenGround());
+  const bool besideIt = count > 0 && mesh.IsFurniture(end->polygon) && !mesh.IsFurniture(path.at(count - 1)) &&
+                        length(Flattened(end->point - goal)) <= besideFurniture;
+  if (!reachesGoal && !besideIt) {
+    end = mesh.Nearest(goal);
+    search(mesh.Anywhere());
+  }
+  if (count > 0) corridor.setCorridor(&end->point.x, path.data(), count);
 }
 
 void NavRoute::FindCorners() {

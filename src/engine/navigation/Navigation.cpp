@@ -3,9 +3,21 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavShape.h"
+#include "engine/navigation/NavTile.h"
 #include "engine/scene/ActiveSet.h"
+#include "engine/scene/Node.h"
 
 namespace sorvane::Navigation {
+namespace {
+
+bool IsUnder(const Node* node, const Node* root) {
+  for (; node != nullptr; node = node->Parent().Get()) {
+    if (node == root) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void Update() {
   const std::vector<NavAgent*>& agents = ActiveSet<NavAgent>::All();
@@ -19,5 +31,20 @@ void Update() {
 }
 
 void Reset() { NavMesh::Discard(); }
+
+int Version() { return NavMesh::Current().Version(); }
+
+bool StandsClear(const Vec3& point, float radius, const Node* own) {
+  const Vec3 widening{radius - NavShape::clearance, 0, radius - NavShape::clearance};
+  for (const NavShape* shape : ActiveSet<NavShape>::All()) {
+    if (shape->GetRole() != NavShape::Role::Furniture || !shape->Placed()) continue;
+    const Footprint& placed = *shape->Placed();
+    const float foot = placed.center.y - placed.halfSize.y;
+    if (point.y < foot - NavTile::step || point.y > placed.center.y + placed.halfSize.y) continue;
+    const Footprint body{placed.center, placed.right, placed.halfSize + widening};
+    if (body.Covers(point) && (own == nullptr || !IsUnder(shape->node.Get(), own))) return false;
+  }
+  return true;
+}
 
 }  // namespace sorvane::Navigation

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
+
+namespace sorvane {
+class Node;
+}
+
 /// The engine's side of navigation.
 namespace sorvane::Navigation {
 
@@ -8,5 +14,12 @@ void Update();
 
 /// Forgets the mesh.
 void Reset();
+
+/// Changes whenever ground or obstacles have changed.
+int Version();
+
+/// Whether a body of this radius that stood at the point would be clear of every piece of furniture, but for that
+/// under `own`.
+bool StandsClear(const Vec3& point, float radius, const Node* own = nullptr);
 
 }  // namespace sorvane::Navigation

@@ -150,8 +150,8 @@ void CustomerManager::Arrive() {
   if (!goToElement) {
     SC::customersManger->RemoveCreatedCustomers(node->name);
     node->Destroy();
-  } else if (Distance() > StandingSpots::besideElement) {
-    GiveUpOnTarget();  // Walls keep her from it.
+  } else if (Distance() > spotDistance) {
+    GiveUpOnTarget();  // Walls keep her from it. Furniture may keep her at its edge.
   } else if (refToQueueManager && !refToQueueManager->ContainsCustomer(this)) {
     JoinQueue();
   } else {
@@ -186,9 +186,12 @@ void CustomerManager::JoinQueue() {
 }
 
 Ref<Node> CustomerManager::LastFreeSpot(const ElementObject& element) {
-  return LastWhere(element.positionForHuman, [](const Ref<Node>& spot) {
-    return spot->ActiveSelf() && !SC::customersManger->IsCustomerHasRefToHumanPos(spot);
-  });
+  const std::vector<bool> usable = StandingSpots::Usable(element);
+  for (std::size_t index = element.positionForHuman.size(); index-- > 0;) {
+    const Ref<Node>& spot = element.positionForHuman[index];
+    if (usable[index] && spot->ActiveSelf() && !SC::customersManger->IsCustomerHasRefToHumanPos(spot)) return spot;
+  }
+  return nullptr;
 }
 
 bool CustomerManager::FindNearestPositionForElement(ElementPtr element) {

@@ -1,15 +1,46 @@
 #include "simulation/people/StandingSpots.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/navigation/Navigation.h"
 #include "world/elements/ElementObject.h"
 
 namespace sorvane::StandingSpots {
 
+bool IsClear(const ElementObject& element, const Ref<Node>& spot) {
+  return Navigation::StandsClear(spot->Position(), bodyRadius, element.refToModel.Get());
+}
+
+namespace {
+
+/// What is clear changes only with the furniture, and customers ask every frame.
+struct Known {
+  int version = 0;
+  std::unordered_map<const ElementObject*, std::vector<bool>> usable;
+};
+
+}  // namespace
+
+std::vector<bool> Usable(const ElementObject& element) {
+  static Known known;
+  if (const int version = Navigation::Version(); version != known.version) known = {version, {}};
+  const auto found = known.usable.find(&element);
+  if (found != known.usable.end() && found->second.size() == element.positionForHuman.size()) return found->second;
+
+  std::vector<bool> clear;
+  for (const Ref<Node>& spot : element.positionForHuman) clear.push_back(IsClear(element, spot));
+  if (std::ranges::none_of(clear, [](bool one) { return one; })) clear.assign(clear.size(), true);
+  return known.usable[&element] = clear;
+}
+
 Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within) {
+  const std::vector<bool> usable = Usable(element);
   Ref<Node> nearest;
   for (std::size_t index = 0; index < element.positionForHuman.size(); ++index) {
     const Ref<Node>& spot = element.positionForHuman[index];
     const float away = distance(spot->Position(), from);
-    if (!spot->ActiveSelf() || !element.freePositionForHuman[index] || away >= within) continue;
+    if (!spot->ActiveSelf() || !element.freePositionForHuman[index] || !usable[index] || away >= within) continue;
     nearest = spot;
     within = away;
   }

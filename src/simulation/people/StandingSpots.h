@@ -9,7 +9,17 @@ namespace sorvane::StandingSpots {
 /// One who has no spot stops this far from the element's origin, so as not to walk into it.
 inline constexpr float besideElement = 8;
 
-/// Of the spots that lie over the floor and on which nobody stands, the nearest, if it is nearer than `within`.
+/// About the body of one who stands: she stands clear of furniture when it is at least this far off.
+inline constexpr float bodyRadius = 1.3F;
+
+/// Whether one who stood on the spot would stand clear of all furniture but the element's own. A neighbour that the
+/// player put close may cover it.
+bool IsClear(const ElementObject& element, const Ref<Node>& spot);
+
+/// The spots that one may walk to: those inside other furniture only where the element has no other.
+std::vector<bool> Usable(const ElementObject& element);
+
+/// Of the usable spots that lie over the floor and on which nobody stands, the nearest, if it is nearer than `within`.
 Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within = unlimited);
 
 /// The same, if it is nearer than the element itself.

@@ -87,6 +87,21 @@ const StudioJob lineUp("line-up", "FILE [heads YAW]: a dozen customers", [](Stud
   Save(studio, pictures, 6);
 });
 
+const StudioJob everyday("everyday", "FILE: the line-up's customers in every everyday outfit", [](Studio& studio) {
+  const Catwalk catwalk;
+  std::vector<TexturePtr> pictures;
+  std::size_t place = 0;
+  for (const Outfit& outfit : Outfit::All()) {
+    if (outfit.id >= 0) continue;
+    const CustomerModel customer = Cast(catwalk, place++, outfit.id);
+    customer.animator->Play("Idle", 0, static_cast<float>(place) * 0.37F);
+    studio.engine.RunFor(0.4F);
+    pictures.push_back(catwalk.Shoot({{0, 9.3F, 0}, 23, place % 2 == 0 ? 14.0F : -14.0F}, 300, 540));
+    catwalk.Clear();
+  }
+  Save(studio, pictures, 8);
+});
+
 const StudioJob dresses("dress-sheet", "FILE: the thumbnails of all dresses", [](Studio& studio) {
   std::vector<TexturePtr> pictures;
   for (const std::string& thumb : Resources::List("OrderThumbs/Dresses")) {
