@@ -28,6 +28,9 @@ void LoadCatalogues() {
 }
 
 void LoadShop() {
+  if (GlobalVariables::listOfStandardClothes.empty()) {
+    Log::Warning("XML/ClothOrders holds no everyday outfit (an order of no store), so no customer comes to the shop");
+  }
   const Level& level = GlobalVariables::LevelEntry(ExperienceManager::Instance()->Level());
   SC::customersManger->maxCustomersInSorvane = level.numOfCustomers;
   GetParticles();

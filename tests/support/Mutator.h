@@ -10,4 +10,8 @@ namespace sorvane {
 /// attribute, or gives one a value that is huge, negative, no number, another's, or a path that climbs out.
 std::string Mutated(std::string text, Dice& dice);
 
+/// Leaves a list of the document empty, or its entries all alike: drops every element of one name, or every child of
+/// one element, or gives one attribute a single value wherever it stands. A text that does not parse stays as it is.
+std::string Thinned(const std::string& text, Dice& dice);
+
 }  // namespace sorvane
