@@ -9,6 +9,7 @@
 #include "content/Scenes.h"
 #include "content/panels/HostCards.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
 #include "host/DesktopHost.h"
 
 namespace sorvane {
@@ -24,13 +25,14 @@ struct Program {
   /// Below this, the smallest texts of the interface would be too small to read.
   int smallestWidth = 1024;
   int smallestHeight = 576;
+  bool writes = true;  ///< Shows texts.
 };
 
 constexpr std::array programs = {
     Program{"shop", "Sorvane", "Loading", "House_01"},
     Program{"designer", "Sorvane Dress Designer", "DesignerLoading", "MainSceneKV", 540, 960, 432, 768},
     Program{"catalogue", "Sorvane Catalogue", "MaterialGenerator", "MaterialGenerator"},
-    Program{"thumbnails", "Sorvane Thumbnails", "ThumbGenerator", "ThumbGenerator"},
+    Program{"thumbnails", "Sorvane Thumbnails", "ThumbGenerator", "ThumbGenerator", 1280, 720, 1024, 576, false},
 };
 
 const Program& ProgramNamed(std::string_view name) {
@@ -50,6 +52,13 @@ EngineOptions Completed(EngineOptions options, const Program& program) {
   return options;
 }
 
+/// Rather than a game whose every text is blank.
+void RequireFonts() {
+  if (!Font::AnyInstalled()) {
+    throw FatalError("No font is installed: the game has nothing to write its texts with");
+  }
+}
+
 Path FromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value ? value : "";
@@ -60,6 +69,7 @@ Path FromEnvironment(const char* variable) {
 Game::Game(const GameOptions& options)
     : engine(Completed(options.engine, ProgramNamed(options.program))),
       mainScene(ProgramNamed(options.program).mainScene) {
+  if (ProgramNamed(options.program).writes) RequireFonts();
   Host::Install(options.host ? options.host
                              : std::make_shared<DesktopHost>(ShowVideoCard, AskToLeave, TellWherePictureIs));
   RegisterScenes();

@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "core/SceneNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/economy/ExperienceManager.h"
@@ -28,6 +31,9 @@ void LoadCatalogues() {
 }
 
 void LoadShop() {
+  if (GlobalVariables::listOfStandardClothes.empty()) {
+    Log::Warning("XML/ClothOrders holds no everyday outfit (an order of no store), so no customer comes to the shop");
+  }
   const Level& level = GlobalVariables::LevelEntry(ExperienceManager::Instance()->Level());
   SC::customersManger->maxCustomersInSorvane = level.numOfCustomers;
   GetParticles();
@@ -57,7 +63,11 @@ std::optional<XmlElement> ParsedFile(const Path& folder, std::string_view name) 
 void ParseXMLSSorvane() {
   LoadCatalogues();
   const std::string& scene = Scene::ActiveName();
-  if (scene != SceneNames::thumbnails && scene != SceneNames::catalogueEditor) LoadShop();
+  if (scene != SceneNames::thumbnails && scene != SceneNames::catalogueEditor) {
+    LoadShop();
+  } else {
+    RequireShaders({"Depth"});  // for the thumbnails
+  }
 }
 
 void GetShaders() {
@@ -65,6 +75,10 @@ void GetShaders() {
   for (const std::string& path : Resources::List("Shaders")) {
     if (const ShaderPtr shader = Resources::LoadShader(path)) GlobalVariables::dicOfShaders.Add(shader->name, shader);
   }
+}
+
+void RequireShaders(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) std::ignore = Shader::Find(name);
 }
 
 void GetParticles() {

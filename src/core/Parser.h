@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace sorvane::Parser {
 void ParseXMLSSorvane();
 
 void GetShaders();
+/// For the shaders that code asks for by name: one that is missing is a `FatalError`.
+void RequireShaders(std::initializer_list<std::string_view> names);
 void GetParticles();
 
 // The catalogues; each reader takes the name of a text resource.

@@ -88,6 +88,30 @@ TEST_F(DesignerMutations, EveryPictureDamagedIsWarnedOfAndTheDesignerPlaysOn) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(DesignerMutations, ACatalogueWithAListEmptiedIsRefusedByNameOrElseCanBeUsed) {
+  const std::array<std::string, 7> names = {"Models",    "ColorsForDressPart", "ColorsForAccesories", "DressTops",
+                                            "Materials", "Patterns",           "Accessories"};
+  for (std::size_t round = 0; round < (LongRun() ? 210 : 14); ++round) {
+    const std::string file = "KestrovaProject/Resources/XML/" + names.at(round % names.size()) + ".xml";
+    const std::string sound = Files::Read(options.data / file).value();
+    const std::string thinned = Thinned(sound, dice);
+    SCOPED_TRACE(file + ", round " + std::to_string(round) + ":\n" + thinned.substr(0, 3000));
+    ASSERT_TRUE(Files::Write(options.data / file, thinned));
+    const LogCapture log;
+    ++options.seed;
+    try {
+      Open();
+      BeginDesign();
+      Drive("monkey 120");
+    } catch (const FatalError& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr(file));
+    }
+    driver.reset();
+    ASSERT_TRUE(Files::Write(options.data / file, sound));
+    ASSERT_THAT(log.errors, testing::IsEmpty());
+  }
+}
+
 TEST_F(DesignerMutations, ADamagedCatalogueIsReadOrRefusedByName) {
   Open();
   const std::array<std::pair<std::string, void (*)(std::string_view)>, 7> readers = {{

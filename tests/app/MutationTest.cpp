@@ -207,6 +207,28 @@ TEST_F(Mutations, ADamagedCatalogueIsRefusedByNameOrElseCanBePlayed) {
   }
 }
 
+TEST_F(Mutations, AFileWithAListEmptiedIsRefusedByNameOrElseCanBePlayed) {
+  const std::array<std::string, 8> files = {"XML/HouseElements",    "XML/Experience",        "XML/ClothOrders",
+                                            "XML/Stores",           "XML/NormalMapToModels", "XML/Rooms",
+                                            "Languages/Sorvane_uk", "privacy_policy"};
+  for (std::size_t round = 0; round < (LongRun() ? 400 : 24); ++round) {
+    const std::string& name = files.at(round % files.size());
+    const std::string sound = Files::Read(Resource(name)).value();
+    const std::string thinned = Thinned(sound, dice);
+    SCOPED_TRACE(name + ", round " + std::to_string(round) + ":\n" + thinned.substr(0, 3000));
+    WriteAll({{Resource(name), thinned}});
+    const LogCapture log;
+    try {
+      Play(round / files.size() % 2 == 0 ? soundHome : Contents{});  // and a newcomer, whom the tutorial leads
+    } catch (const FatalError& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr(name + ".xml"));
+      driver.reset();
+    }
+    WriteAll({{Resource(name), sound}});
+    ASSERT_THAT(log.errors, testing::IsEmpty());
+  }
+}
+
 TEST_F(Mutations, EveryPictureDamagedIsWarnedOfAndTheGamePlaysOn) {
   for (const Path& picture : fs::recursive_directory_iterator(options.data / "Resources")) {
     if (picture.extension() != ".png") continue;

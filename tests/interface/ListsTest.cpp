@@ -89,6 +89,22 @@ TEST_F(ListsTest, PicturesLoadAsTheyComeIntoViewAlsoAfterARebuildOfTheSameLength
   }
 }
 
+TEST_F(ListsTest, AClosedListLetsGoOfItsPicturesAndShowsThemAgainWhenItOpens) {
+  OpenAt(30);
+  Tap("InsertElementBtn");
+  Tap("Inside/Lamps");
+  const Ref<Node> first = Items(Menus().elementScroll).front();
+  ASSERT_TRUE(HasPicture(first));
+  const std::weak_ptr<Texture> picture = first->FindDescendant("Thumb")->Get<Image>()->sprite->texture;
+
+  Tap("ElementScroll/Close");
+  Wait(1.5);
+  EXPECT_TRUE(picture.expired()) << picture.use_count();
+  Tap("InsertElementBtn");
+  Tap("Inside/Lamps");
+  EXPECT_TRUE(HasPicture(Items(Menus().elementScroll).front()));
+}
+
 TEST_F(ListsTest, StoresOfferOnlyDesignedDressesAndTheDesignListShowsTheRest) {
   OpenAt(2);
   Designed(1002);

@@ -141,6 +141,32 @@ TEST_F(CustomersTest, EachHasHerOwnLookAndKeepsHerSkinInEveryDress) {
   EXPECT_THAT(hairdos, testing::SizeIs(3));
 }
 
+TEST_F(CustomersTest, WithNoEverydayOutfitInTheDataTheShopPlaysOnWithoutCustomers) {
+  UseCopyOfData();
+  const Path clothes = options.data / "Resources/XML/ClothOrders.xml";
+  const std::string shipped = Files::Read(clothes).value();
+  std::string allSold = shipped;
+  const std::string standard = "storeId=\"-1\"";
+  for (std::size_t at = 0; (at = allSold.find(standard, at)) != std::string::npos;) {
+    allSold.replace(at, standard.size(), "storeId=\"0\"");
+  }
+  for (const auto& [how, text] : std::initializer_list<std::pair<const char*, std::optional<std::string>>>{
+           {"missing", std::nullopt}, {"emptied", "<Orders/>"}, {"every entry sold", allSold}}) {
+    SCOPED_TRACE(how);
+    std::filesystem::remove_all(options.home);
+    UseHome("full-shop");
+    ASSERT_TRUE(text ? Files::Write(clothes, *text) : std::filesystem::remove(clothes));
+    const LogCapture log;
+    Start();
+    Wait(SC::customersManger->durationBetwenCreation + 5);
+    EXPECT_THAT(Shop().createdCustomers, testing::IsEmpty());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_TRUE(log.Has("no everyday outfit"));
+    Quit();
+  }
+  ASSERT_TRUE(Files::Write(clothes, shipped));
+}
+
 TEST_F(CustomersTest, SheDropsAPieceWhoseRackWasSold) {
   const ElementPtr rack = OpenSmallShop();
   CustomerWithAPiece();

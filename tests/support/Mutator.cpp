@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -87,6 +88,24 @@ std::string ChildlessElementOn(std::string_view line) {
   return std::string(line.substr(start + 1, end - start - 1));
 }
 
+/// Every element below the root, parents before their children.
+std::vector<XmlElement*> Descendants(XmlElement& root) {
+  std::vector<XmlElement*> all;
+  const std::function<void(XmlElement&)> visit = [&](XmlElement& parent) {
+    for (XmlElement& child : parent.children) {
+      all.push_back(&child);
+      visit(child);
+    }
+  };
+  visit(root);
+  return all;
+}
+
+void DropEvery(XmlElement& parent, const std::string& name) {
+  std::erase_if(parent.children, [&](const XmlElement& child) { return child.name == name; });
+  for (XmlElement& child : parent.children) DropEvery(child, name);
+}
+
 }  // namespace
 
 std::string Misplaced(std::string text, Dice& dice) {
@@ -121,6 +140,37 @@ std::string Misplaced(std::string text, Dice& dice) {
   const std::string nested =
       hostLine.substr(0, close) + ">" + moved + "</" + ChildlessElementOn(hostLine) + ">" + hostLine.substr(close + 2);
   return text.replace(host.start, host.size, nested);
+}
+
+std::string Thinned(const std::string& text, Dice& dice) {
+  XmlElement root;
+  try {
+    root = XmlElement::Parse(text);
+  } catch (const XmlError&) {
+    return text;
+  }
+  std::vector<XmlElement*> elements = Descendants(root);
+  if (elements.empty()) return text;
+  XmlElement& chosen = *dice.Pick(elements);
+  switch (dice.Int(0, 2)) {
+    case 0:
+      DropEvery(root, std::string(chosen.name));
+      break;
+    case 1:
+      elements.push_back(&root);
+      dice.Pick(elements)->children.clear();
+      break;
+    default: {
+      if (chosen.attributes.empty()) return root.ToDocument();
+      const auto& [attribute, sample] = dice.Pick(chosen.attributes);
+      const std::string name = attribute;
+      const std::string value = dice.Coin() ? sample : dice.Pick(oddValues);
+      for (XmlElement* element : elements) {
+        if (element->Has(name)) element->Set(name, value);
+      }
+    }
+  }
+  return root.ToDocument();
 }
 
 std::string Mutated(std::string text, Dice& dice) {

@@ -15,4 +15,8 @@ std::string Mutated(std::string text, Dice& dice);
 /// nothing of that name anywhere in the document. Unchanged when it has no such elements.
 std::string Misplaced(std::string text, Dice& dice);
 
+/// Leaves a list of the document empty, or its entries all alike: drops every element of one name, or every child of
+/// one element, or gives one attribute a single value wherever it stands. A text that does not parse stays as it is.
+std::string Thinned(const std::string& text, Dice& dice);
+
 }  // namespace sorvane

@@ -102,7 +102,8 @@ Pending<std::optional<std::string>> LoadTextInBackground(std::string path) {
 TexturePtr LoadTexture(std::string_view path) { return LoadPicture(path, Texture::FromPngOnDemand); }
 
 Pending<TexturePtr> LoadTextureInBackground(std::string path) {
-  return Pending<TexturePtr>([path = std::move(path)] { return LoadPicture(path, Texture::FromPng); });
+  // Only the file is read here. A picture that is only ever drawn is decoded for the upload alone, and stays packed.
+  return Pending<TexturePtr>([path = std::move(path)] { return LoadPicture(path, Texture::FromPngOnDemand); });
 }
 
 ShaderPtr LoadShader(std::string_view path) {

@@ -1,8 +1,11 @@
 #include "engine/render/Shader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 
@@ -24,9 +27,8 @@ std::string WithIncludes(const std::string& source, int depth) {
   std::string whole;
   for (const std::string& line : Split(source, '\n')) {
     const Words quoted = line.starts_with("#include") && depth < maxIncludeDepth ? Split(line, '"') : Words{};
-    const auto included =
-        quoted.size() == 3 ? Resources::LoadShaderInclude(Replaced(quoted[1], ".glsl", "")) : std::nullopt;
-    whole += included ? WithIncludes(*included, depth + 1) : line + '\n';
+    whole +=
+        quoted.size() == 3 ? WithIncludes(Shader::Library(Replaced(quoted[1], ".glsl", "")), depth + 1) : line + '\n';
   }
   return whole;
 }
@@ -83,7 +85,22 @@ Shader::Shader(std::string name, std::string source) : name(std::move(name)), so
   }
 }
 
-ShaderPtr Shader::Find(std::string_view name) { return Resources::LoadShader(std::string("Shaders/").append(name)); }
+ShaderPtr Shader::Find(std::string_view name) {
+  const std::string path = std::string("Shaders/").append(name);
+  ShaderPtr shader = Resources::LoadShader(path);
+  if (!shader)
+    throw FatalError(fmt::format("Cannot read {}.glsl: the file is missing", (Resources::Folder() / path).string()));
+  return shader;
+}
+
+std::string Shader::Library(std::string_view name) {
+  std::optional<std::string> text = Resources::LoadShaderInclude(name);
+  if (!text) {
+    const Path file = Resources::Folder() / "ShaderLibrary" / fmt::format("{}.glsl", name);
+    throw FatalError(fmt::format("Cannot read {}: the file is missing", file.string()));
+  }
+  return std::move(*text);
+}
 
 const Shader::Property* Shader::FindProperty(std::string_view propertyName) const {
   const auto found = std::ranges::find(properties, propertyName, &Property::name);

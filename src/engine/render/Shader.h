@@ -40,8 +40,12 @@ class Shader {
 
   Shader(std::string name, std::string source);
 
-  /// The shader of that name in the resource folder "Shaders", or null.
+  /// The shader of that name in the resource folder "Shaders". Throws `FatalError` when there is none: what asks for
+  /// it could not be drawn.
   static ShaderPtr Find(std::string_view name);
+  /// The text of a file of the resource folder "ShaderLibrary", which every shader is built from. Throws `FatalError`
+  /// when it is missing.
+  static std::string Library(std::string_view name);
 
   const Property* FindProperty(std::string_view propertyName) const;
   bool UsesKeyword(std::string_view keyword) const { return keywords.contains(keyword); }

@@ -17,6 +17,9 @@ class Font {
   /// What texts without a font of their own use: the resource "Fonts/Default".
   static FontPtr Default();
 
+  /// Whether there is any installed font to write with.
+  static bool AnyInstalled();
+
   const std::string& Pattern() const { return pattern; }
 
  private:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/Engine.h"
 #include "engine/base/Strings.h"
 #include "engine/text/Typefaces.h"
 
@@ -40,7 +41,7 @@ std::vector<ShapedGlyph> ShapeLine(std::u32string_view characters, const std::st
   raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
   for (std::size_t at = 0; at < text.size(); ++at) {
     FT_Face face = Typefaces::For(fontPattern, characters[at]);
-    if (!face) return {};
+    if (!face) throw FatalError("No font is installed: the game has nothing to write its texts with");
     raqm_set_freetype_face_range(shaper.get(), face, at, 1);
   }
   if (!raqm_layout(shaper.get())) return {};

@@ -36,7 +36,9 @@ struct Library {
 
   /// The installed face nearest to the pattern that has the character.
   FT_Face Match(const std::string& wanted, char32_t character) {
-    const Pattern pattern(FcNameParse(AsFontconfigText(wanted.c_str())), FcPatternDestroy);
+    // A pattern that does not parse asks for nothing in particular.
+    Pattern pattern(FcNameParse(AsFontconfigText(wanted.c_str())), FcPatternDestroy);
+    if (!pattern) pattern.reset(FcPatternCreate());
     if (!pattern) return nullptr;
     for (const char* family : fallbackFamilies) FcPatternAddString(pattern.get(), FC_FAMILY, AsFontconfigText(family));
     const std::unique_ptr<FcCharSet, void (*)(FcCharSet*)> needed(FcCharSetCreate(), FcCharSetDestroy);

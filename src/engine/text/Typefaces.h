@@ -12,7 +12,8 @@ namespace sorvane::Typefaces {
 /// Pixels to the em at which every face is shaped and rasterised.
 inline constexpr int emPixels = 48;
 
-/// The face of that pattern when it has the character, else another installed one that has. Null with no fonts at all.
+/// The face of that pattern when it has the character, else another installed one that has. Null only when no font is
+/// installed at all.
 FT_Face For(const std::string& pattern, char32_t character);
 
 /// Held while faces are looked up or used; a scene that is being built may measure text.

@@ -17,6 +17,50 @@ void LazyLoader::OnEnable() {
   if (awaited) LoadImage();
 }
 
+namespace {
+
+/// Longer than a panel takes to slide out of sight.
+constexpr float secondsBeforeRelease = 1;
+
+}  // namespace
+
+void LazyLoader::OnDisable() {
+  if (scrollR) ReleaseImages();
+}
+
+void LazyLoader::ListShown(bool shown) {
+  if (!scrollR) return;
+  releasing.Stop();
+  if (shown) {
+    ItemsChanged();
+  } else {
+    releasing = StartRoutine(ReleaseImagesLater());
+  }
+}
+
+Routine LazyLoader::ReleaseImagesLater() {
+  co_await Seconds{secondsBeforeRelease};
+  ReleaseImages();
+}
+
+void LazyLoader::ReleaseImages() {
+  for (const auto& item : scrollR->content->node->OwnedChildren()) {
+    if (const Ref<LazyLoader> loader = item->Get<LazyLoader>()) loader->ReleaseImage();
+  }
+  Resources::ReleaseUnused();
+}
+
+void LazyLoader::ReleaseImage() {
+  if (!texture && !loading.Running()) return;
+  loading.Stop();
+  awaited = false;
+  texture = nullptr;
+  if (!imageObj) return;
+  const Ref<Image> image = imageObj->Get<Image>();
+  image->sprite = nullptr;
+  image->SetEnabled(false);
+}
+
 void LazyLoader::ItemsChanged() { StartRoutine(DecideAfterLayout()); }
 
 Routine LazyLoader::DecideAfterLayout() {

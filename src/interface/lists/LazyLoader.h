@@ -34,6 +34,11 @@ class LazyLoader : public ClickedOnGuiElement {
 
   void OnCreate() override;
   void OnEnable() override;
+  /// A list that closes lets go of its items' pictures a moment later, when it is out of sight; they are loaded again
+  /// as they come into view. A panel that slides away stays active, so it says when it is shown.
+  void OnDisable() override;
+  void ListShown(bool shown);
+  bool WatchesList() const { return static_cast<bool>(scrollR); }
 
  protected:
   /// The stretch of the list that is in view, measured from its start.
@@ -52,6 +57,9 @@ class LazyLoader : public ClickedOnGuiElement {
 
  private:
   void DisableImagaes(bool inView);
+  void ReleaseImage();
+  void ReleaseImages();
+  Routine ReleaseImagesLater();
   Routine LoadImageCorutine();
   Routine DecideAfterLayout();
   void Show(TexturePtr loaded);
@@ -59,6 +67,7 @@ class LazyLoader : public ClickedOnGuiElement {
   std::string pathForImage;
   TexturePtr texture;
   RoutineHandle loading;
+  RoutineHandle releasing;
   bool awaited = false;  ///< A load was asked for and has not ended, as when the node was inactive.
 };
 

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "interface/ShopState.h"
 #include "interface/camera/CameraManager.h"
+#include "interface/lists/LazyLoader.h"
 #include "interface/lists/ScrollManger.h"
 #include "interface/menus/MenuManager.h"
 #include "simulation/people/HumanManager.h"
@@ -18,7 +19,11 @@ constexpr std::string_view ordersName = "OrdersScroll";
 constexpr std::string_view orderedClothesName = "OrderedClothesScroll";
 
 void SetOpen(const Ref<Node>& panel, bool open) {
-  if (panel) panel->Get<Animator>()->SetBool("Open", open);
+  if (!panel) return;
+  panel->Get<Animator>()->SetBool("Open", open);
+  for (const Ref<LazyLoader>& loader : panel->GetAllInSubtree<LazyLoader>()) {
+    if (loader->WatchesList()) loader->ListShown(open);
+  }
 }
 
 }  // namespace

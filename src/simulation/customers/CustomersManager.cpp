@@ -30,6 +30,8 @@ void AddOnce(const ElementPtr& el, std::vector<ElementPtr>& list) {
 void CustomersManager::OnFrame() {
   if (waiting || std::ssize(createdCustomers) >= maxCustomersInSorvane) return;
   if (listOfElementsForCustomers.empty() || !SC::tutorialManager->IsFinished()) return;
+  // A customer comes in her everyday clothes; a catalogue without any brings nobody.
+  if (GlobalVariables::listOfStandardClothes.empty()) return;
   CreateCustomer(Random().Float(shortestPause, durationBetwenCreation));
 }
 

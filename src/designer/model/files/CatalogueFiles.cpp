@@ -117,6 +117,7 @@ std::shared_ptr<Kind> ReadAccessory(const XmlElement& xml) {
 
 void ParseXMLSKestrova() {
   GetShaders();
+  RequireShaders({"Depth"});  // for the picture of a design
   Orders::Load();
   const auto file = [](std::string_view name) { return fmt::format("KestrovaProject/Resources/XML/{}.xml", name); };
   ParseModels(file("Models"));

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/platform/Resources.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace sorvane::gl {
@@ -16,10 +15,9 @@ struct Variants final : GpuResource {
 };
 
 std::string WholeSource(const Shader& shader, const std::string& definitions) {
-  const auto library = [](std::string_view name) { return Resources::LoadShaderInclude(name).value_or(""); };
   return fmt::format("{}{}{}\n{}\n#ifdef FRAGMENT\n#line 1\n{}\n#endif\n{}", definitions,
-                     shader.cullsBack ? "" : "#define TWO_SIDED\n", library("Surface"), library("Vertex"),
-                     shader.source, library("Main"));
+                     shader.cullsBack ? "" : "#define TWO_SIDED\n", Shader::Library("Surface"),
+                     Shader::Library("Vertex"), shader.source, Shader::Library("Main"));
 }
 
 const Texture& StandIn(const Vec4& color) {
