@@ -250,6 +250,13 @@ TEST_F(SavedShop, AnOrderOutsideTheSlotsOrInATakenOneMovesToAFreeSlotOrWaitsAsid
   EXPECT_THAT(slots(), testing::SizeIs(5));
   ASSERT_THAT(SC::storageManager->ordersKeptAside, testing::SizeIs(1));
   EXPECT_EQ(SC::storageManager->ordersKeptAside.front()->XML_ID, 1052);
+
+  // A shelf bought brings free slots too.
+  const int before = SC::storageManager->GetNumberOfSlots();
+  Buy("StorageShelves", 1, {20, 0, 30});
+  ASSERT_GT(SC::storageManager->GetNumberOfSlots(), before);
+  EXPECT_EQ(slots().at(before), 1052);
+  EXPECT_THAT(SC::storageManager->ordersKeptAside, testing::IsEmpty());
 }
 
 TEST_F(SavedShop, ASavePassedOverForWantOfALanguageIsNotOverwritten) {

@@ -101,5 +101,28 @@ TEST_F(WindowsTest, ARackSoldWithItsClothesTakesThemOffTheWindows) {
   EXPECT_THAT(Worn(), testing::Each(SC::storageManager->listOfRacks.front()->refToRackManager->currentOrder->XML_ID));
 }
 
+TEST_F(WindowsTest, AShopLoadedWithoutARegisterStillDressesItsWindowsAgainAfterASellOut) {
+  OpenQuietFullShop();
+  for (const ElementPtr& cash : std::vector(SC::storageManager->listOfCashRegisters)) Sell(cash);
+  Restart();
+  CloseDoors();
+  Wait(0.2F);
+  ASSERT_THAT(SC::storageManager->listOfCashRegisters, testing::IsEmpty());
+  EXPECT_TRUE(SC::storageManager->finishSelling);
+
+  // With nothing to sell through, the racks stay as they were saved; one sold out leaves the others to dress from.
+  std::vector<ElementPtr> stocked;
+  for (const ElementPtr& rack : SC::storageManager->listOfRacks) {
+    if (rack->refToRackManager->countOfClothes > 0) stocked.push_back(rack);
+  }
+  ASSERT_GT(stocked.size(), 1U);
+  for (std::size_t rack = 0; rack + 1 < stocked.size(); ++rack) {
+    stocked[rack]->refToRackManager->SellSallClothesFromThisRack();
+    Wait(0.1F);
+    EXPECT_THAT(Worn(), testing::Each(testing::Ne(0))) << "after selling out rack " << rack;
+    EXPECT_TRUE(ShowsOnlyWhatIsStocked()) << "after selling out rack " << rack;
+  }
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -122,6 +122,10 @@ class MenuManager final : public Component {
   void OpenOrderedClothesScroll(bool open);
   void CloseCurrentScroll();
   void ShowPreviousScroll();
+  /// Opens again the panel that the last open operation opened, unless one closed it since. No control calls it: a
+  /// panel is shut without that record only when the player backs out of it or another panel takes its place, and
+  /// then its own button or the panel in front leads back; after placing a piece `ShowPreviousScroll` brings the list
+  /// back. A button for it would only undo the player's own back.
   void OpenLastScroll();
   /// Closes the open scroll panel and undoes what came with it: tint, grid, top view and hidden side buttons.
   void LeaveScroll();

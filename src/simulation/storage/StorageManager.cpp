@@ -82,6 +82,7 @@ void StorageManager::AddStorageShelf(const ElementPtr& shelf) {
       *listOfStorageShelves.emplace_back(std::make_shared<StorageShelf>(shelf->id, boxes, boxes->Children(), shelf));
   for (const Ref<Node>& box : record.listOfBoxes) MakeBoxPlace(box);
   numOfUnlockedSlots += boxes->ChildCount();
+  TakeInKeptAside();
 }
 
 void StorageManager::RemoveBoxFromStorage(const ClothesOrderPtr& order) {
