@@ -12,11 +12,12 @@ namespace {
 
 constexpr float measuredSeconds = 120;
 
-/// Lets customers in faster than the shop would, so that it stays at its limit.
+/// Lets customers in faster than the shop would, so that it stays at its limit. Like the shop, it lets in one at a
+/// time, or one that is still on her way would take the shop past it.
 void RunCrowded(Driver& driver, float seconds) {
   CustomersManager& shop = *SC::customersManger;
   for (float elapsed = 0; elapsed < seconds; elapsed += 0.5F) {
-    if (std::ssize(shop.createdCustomers) < shop.maxCustomersInSorvane) shop.CreateCustomer(0);
+    if (!shop.Spawning() && std::ssize(shop.createdCustomers) < shop.maxCustomersInSorvane) shop.CreateCustomer(0);
     driver.Wait(0.5F);
   }
 }
