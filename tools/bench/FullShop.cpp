@@ -1,5 +1,7 @@
 // What a frame costs in the full shop, with all its customers in.
 
+#include <utility>
+
 #include "bench/Benchmark.h"
 #include "core/SC.h"
 #include "engine/platform/Xml.h"
@@ -11,15 +13,18 @@ namespace sorvane {
 namespace {
 
 constexpr float measuredSeconds = 120;
+constexpr float checkEvery = 0.5F;
 
-/// Lets customers in faster than the shop would, so that it stays at its limit. Like the shop, it lets in one at a
-/// time, or one that is still on her way would take the shop past it.
+/// Lets customers in faster than the shop would, so that it stays at its limit. Meanwhile the shop lets nobody in of
+/// its own accord, since with two on their way at once the second would take it past its limit.
 void RunCrowded(Driver& driver, float seconds) {
   CustomersManager& shop = *SC::customersManger;
-  for (float elapsed = 0; elapsed < seconds; elapsed += 0.5F) {
-    if (!shop.Spawning() && std::ssize(shop.createdCustomers) < shop.maxCustomersInSorvane) shop.CreateCustomer(0);
-    driver.Wait(0.5F);
+  const int limit = std::exchange(shop.maxCustomersInSorvane, 0);
+  for (float elapsed = 0; elapsed < seconds; elapsed += checkEvery) {
+    if (!shop.Spawning() && std::ssize(shop.createdCustomers) < limit) shop.CreateCustomer(0);
+    driver.Wait(checkEvery);
   }
+  shop.maxCustomersInSorvane = limit;
 }
 
 std::vector<double> LogicTimes(Driver& driver) {
