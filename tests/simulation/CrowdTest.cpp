@@ -122,5 +122,30 @@ TEST_F(CrowdTest, OnlyThoseSpotsThatOtherFurnitureLeavesClearAreUsedWhileThereAr
   EXPECT_TRUE(StandingSpots::Nearest(*carousel, east->Position()));
 }
 
+TEST_F(CrowdTest, NobodyComesInOnTopOfAnotherAtTheDoor) {
+  OpenQuietFullShop();
+  const Ref<CustomerManager> first = LetOneIn();
+  const Ref<CustomerManager> second = LetOneIn();
+  ASSERT_NE(first, second);
+  EXPECT_GE(length(Flattened(first->node->Position() - second->node->Position())), 2 * StandingSpots::bodyRadius);
+}
+
+TEST_F(CrowdTest, ASpotIsShownAgainOnlyOnceSheHasSteppedOffIt) {
+  options.settings = {"tutorial=Finished"};
+  Start();
+  const ElementPtr carousel = Buy("Racks", 2, {40, 0, 40});
+  const Ref<Node> spot = carousel->positionForHuman.front();
+  StandingSpots::Occupancy standing;
+  standing.Take(spot);
+  standing.Release();
+  EXPECT_FALSE(spot->ActiveSelf());
+  standing.Follow(spot->Position() + worldRight);
+  EXPECT_FALSE(spot->ActiveSelf());
+  standing.Take(spot);
+  standing.Release();
+  standing.Follow(spot->Position() + worldRight * 3.0F);
+  EXPECT_TRUE(spot->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -15,9 +15,15 @@ void ShopTest::OpenQuietFullShop() {
 }
 
 Ref<CustomerManager> ShopTest::LetOneIn() {
+  const auto last = [] {
+    const std::vector<Ref<CustomerManager>>& customers = SC::customersManger->createdCustomers;
+    return customers.empty() ? Ref<CustomerManager>{} : customers.back();
+  };
+  const Ref<CustomerManager> before = last();
   SC::customersManger->CreateCustomer(0);
-  driver->Frames(2);
-  return SC::customersManger->createdCustomers.back();
+  EXPECT_TRUE(RunUntil([&] { return last() != before; }, 15)) << "Nobody came in at the door.";
+  driver->Frames(1);
+  return last();
 }
 
 void ShopTest::TryToBuy(const std::string& category, int xmlId, const Vec3& at) {

@@ -24,6 +24,7 @@ class ShopTest : public FurnishingTest {
   /// The full shop, to which no customer comes unless she is let in.
   void OpenQuietFullShop();
   static void CloseDoors() { SC::customersManger->maxCustomersInSorvane = 0; }
+  /// As soon as the door is clear.
   Ref<CustomerManager> LetOneIn();
 
   /// Through the building editor, which refuses a place that is taken.

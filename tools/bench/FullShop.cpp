@@ -1,5 +1,7 @@
 // What a frame costs in the full shop, with all its customers in.
 
+#include <utility>
+
 #include "bench/Benchmark.h"
 #include "core/SC.h"
 #include "engine/platform/Xml.h"
@@ -11,14 +13,18 @@ namespace sorvane {
 namespace {
 
 constexpr float measuredSeconds = 120;
+constexpr float checkEvery = 0.5F;
 
-/// Lets customers in faster than the shop would, so that it stays at its limit.
+/// Lets customers in faster than the shop would, so that it stays at its limit. Meanwhile the shop lets nobody in of
+/// its own accord, since with two on their way at once the second would take it past its limit.
 void RunCrowded(Driver& driver, float seconds) {
   CustomersManager& shop = *SC::customersManger;
-  for (float elapsed = 0; elapsed < seconds; elapsed += 0.5F) {
-    if (std::ssize(shop.createdCustomers) < shop.maxCustomersInSorvane) shop.CreateCustomer(0);
-    driver.Wait(0.5F);
+  const int limit = std::exchange(shop.maxCustomersInSorvane, 0);
+  for (float elapsed = 0; elapsed < seconds; elapsed += checkEvery) {
+    if (!shop.Spawning() && std::ssize(shop.createdCustomers) < limit) shop.CreateCustomer(0);
+    driver.Wait(checkEvery);
   }
+  shop.maxCustomersInSorvane = limit;
 }
 
 std::vector<double> LogicTimes(Driver& driver) {

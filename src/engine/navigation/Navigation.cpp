@@ -1,5 +1,7 @@
 #include "engine/navigation/Navigation.h"
 
+#include <algorithm>
+
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavShape.h"
@@ -9,6 +11,9 @@
 
 namespace sorvane::Navigation {
 namespace {
+
+/// Agents on different storeys are never near each other.
+constexpr float sameStorey = 8;
 
 bool IsUnder(const Node* node, const Node* root) {
   for (; node != nullptr; node = node->Parent().Get()) {
@@ -45,6 +50,13 @@ bool StandsClear(const Vec3& point, float radius, const Node* own) {
     if (body.Covers(point) && (own == nullptr || !IsUnder(shape->node.Get(), own))) return false;
   }
   return true;
+}
+
+bool AnyAgentNear(const Vec3& point, float within) {
+  return std::ranges::any_of(ActiveSet<NavAgent>::All(), [&](const NavAgent* agent) {
+    const Vec3 offset = agent->node->Position() - point;
+    return length(Flattened(offset)) < within && std::abs(offset.y) < sameStorey;
+  });
 }
 
 }  // namespace sorvane::Navigation

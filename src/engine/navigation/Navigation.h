@@ -22,4 +22,7 @@ int Version();
 /// under `own`.
 bool StandsClear(const Vec3& point, float radius, const Node* own = nullptr);
 
+/// Whether the middle of some agent is nearer to the point than `within`, on the same storey.
+bool AnyAgentNear(const Vec3& point, float within);
+
 }  // namespace sorvane::Navigation

@@ -130,6 +130,7 @@ class CustomerManager final : public Component {
   bool HasArrived() const;
   bool MustPark() const;
   bool HoldsBack() const;
+  bool WaitsForSpot() const;
   void Park();
   void WaitForTurn();
   void Unpark();

@@ -21,6 +21,9 @@ constexpr float spotDistance = 15;
 constexpr float parkingDistance = 20;
 constexpr float holdingBackDistance = 30;
 
+/// Where she waits for one who is still on her spot: beyond the reach of that one's body and hers.
+constexpr float shortOfTheSpot = 2 * StandingSpots::bodyRadius + 1;
+
 // Seconds until she walks on regardless, and until she gives up on a full queue.
 constexpr float shortPatience = 3;
 constexpr float longPatience = 25;
@@ -36,6 +39,7 @@ std::string_view NeedFor(const ElementObject& element) {
 void CustomerManager::OnFrame() {
   if (!customer) return;
   if (bag->ActiveSelf()) custumerMover->HangFromHand(*bag);
+  standingOn.Follow(node->Position());
 
   if (!moveCustomerToObj) {
     custumerMover->Move({});
@@ -46,6 +50,9 @@ void CustomerManager::OnFrame() {
   if (goToElement) FollowTarget();
   if (goToElement && MustPark()) {
     Park();
+  } else if (WaitsForSpot()) {
+    waited += Time::frame;
+    custumerMover->Move({});
   } else if (HasArrived()) {
     Arrive();
   } else {
@@ -69,6 +76,12 @@ void CustomerManager::FollowTarget() {
 bool CustomerManager::HasArrived() const {
   const float reach = goToElement && !refToHumanPos ? StandingSpots::besideElement : arrivalDistance;
   return Distance() < reach || customer->Arrived();
+}
+
+/// A queue may send her to the slot of one who has not yet stepped off it. She stops short of her, for a while.
+bool CustomerManager::WaitsForSpot() const {
+  return refToHumanPos && !refToHumanPos->ActiveSelf() && !standingOn.Holds(refToHumanPos) &&
+         Distance() < shortOfTheSpot && waited < longPatience;
 }
 
 void CustomerManager::Walk() {
@@ -199,9 +212,12 @@ bool CustomerManager::FindNearestPositionForElement(ElementPtr element) {
 
   const Ref<Node> former = std::exchange(refToHumanPos, nullptr);
   if (const Ref<Node> free = LastFreeSpot(*element)) {
-    // The nearer spot may be another's goal too. Whoever comes second finds it hidden, and chooses again.
+    // A spot that another walks to is hers already, though it is hidden only once she stands on it: at a queue it is
+    // her place in line.
     const Vec3 here = node->Position();
-    const Ref<Node> nearer = StandingSpots::Nearest(*element, here, distance(free->Position(), here));
+    const Ref<Node> nearer = StandingSpots::Nearest(
+        *element, here, distance(free->Position(), here),
+        [](const Ref<Node>& spot) { return SC::customersManger->IsCustomerHasRefToHumanPos(spot); });
     refToHumanPos = nearer ? nearer : free;
     HeadFor(refToHumanPos->Position());
     custumerMover->LookAtObject(refToHumanPos, true);

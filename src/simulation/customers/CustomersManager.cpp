@@ -7,10 +7,12 @@
 #include "core/Lists.h"
 #include "core/SC.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/Navigation.h"
 #include "interface/menus/MenuManager.h"
 #include "simulation/customers/CustomerManager.h"
 #include "simulation/customers/Need.h"
 #include "simulation/people/HumanMoveManager.h"
+#include "simulation/people/StandingSpots.h"
 #include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "world/building/Floor.h"
@@ -20,6 +22,11 @@ namespace sorvane {
 namespace {
 
 constexpr float shortestPause = 2;
+
+// How near to the door nobody may be when a customer comes in, how often she looks again, and for how long at most.
+constexpr float doorClearance = 2 * StandingSpots::bodyRadius;
+constexpr float doorRetry = 0.25F;
+constexpr float longestAtTheDoor = 10;
 
 void AddOnce(const ElementPtr& el, std::vector<ElementPtr>& list) {
   if (!FirstWhere(list, [&](const ElementPtr& listed) { return listed->id == el->id; })) list.push_back(el);
@@ -40,12 +47,20 @@ void CustomersManager::CreateCustomer(float time) { StartRoutine(CreateCustomerA
 Routine CustomersManager::CreateCustomerAfter(float time) {
   waiting = true;
   co_await Seconds{time};
+
+  // Nobody comes in on top of one who is on her way out, unless somebody stands in the door for long.
+  Vec3 door = RandomDoorPoint();
+  for (float blocked = 0; blocked < longestAtTheDoor && Navigation::AnyAgentNear(door, doorClearance);
+       blocked += doorRetry) {
+    co_await Seconds{doorRetry};
+    door = RandomDoorPoint();
+  }
   waiting = false;
 
   const Ref<Node>& prefab = Random().Pick(customersPrefabs);
   const Ref<Node> clone = prefab->Clone(holderForCostumers);
   clone->name = fmt::format("{}_{}", prefab->name, idOfCostumer++);
-  clone->SetPosition(RandomDoorPoint());
+  clone->SetPosition(door);
   clone->SetLocalScale(Vec3{HumanMoveManager::personScale});
 
   const Ref<CustomerManager> customer = clone->Get<CustomerManager>();

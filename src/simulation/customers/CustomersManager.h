@@ -38,6 +38,8 @@ class CustomersManager final : public Component {
   void OnFrame() override;
 
   void CreateCustomer(float time);
+  /// A customer is on her way in.
+  bool Spawning() const { return waiting; }
   void RemoveCreatedCustomers(const std::string& nameOfCustomer);
 
   /// The street side of one of the doors.

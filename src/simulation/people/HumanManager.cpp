@@ -43,6 +43,7 @@ void HumanManager::OnStart() {
 }
 
 void HumanManager::OnFrame() {
+  standingOn.Follow(GetHumanPosition());
   if (editHuman) TurnByDrag();
   if (!OnDuty()) {
     humanMover->Move({});

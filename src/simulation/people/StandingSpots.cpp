@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/navigation/Navigation.h"
 #include "world/elements/ElementObject.h"
@@ -34,13 +35,15 @@ std::vector<bool> Usable(const ElementObject& element) {
   return known.usable[&element] = clear;
 }
 
-Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within) {
+Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within,
+                  const std::function<bool(const Ref<Node>&)>& taken) {
   const std::vector<bool> usable = Usable(element);
   Ref<Node> nearest;
   for (std::size_t index = 0; index < element.positionForHuman.size(); ++index) {
     const Ref<Node>& spot = element.positionForHuman[index];
     const float away = distance(spot->Position(), from);
     if (!spot->ActiveSelf() || !element.freePositionForHuman[index] || !usable[index] || away >= within) continue;
+    if (taken && taken(spot)) continue;
     nearest = spot;
     within = away;
   }
@@ -53,14 +56,25 @@ Ref<Node> OnNearSide(const ElementObject& element, const Vec3& from) {
 
 void Occupancy::Take(const Ref<Node>& spot) {
   Release();
+  if (spot && spot == left) {
+    hidden = std::exchange(left, nullptr);
+    return;
+  }
   if (!spot || !spot->ActiveSelf()) return;
   spot->SetActive(false);
   hidden = spot;
 }
 
 void Occupancy::Release() {
-  if (hidden) hidden->SetActive(true);
-  hidden = nullptr;
+  if (!hidden) return;
+  if (left) left->SetActive(true);
+  left = std::exchange(hidden, nullptr);
+}
+
+void Occupancy::Follow(const Vec3& body) {
+  if (!left || length(Flattened(left->Position() - body)) < 2 * bodyRadius) return;
+  left->SetActive(true);
+  left = nullptr;
 }
 
 }  // namespace sorvane::StandingSpots

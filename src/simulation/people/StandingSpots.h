@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Node.h"
 #include "world/Records.h"
 
@@ -20,7 +22,9 @@ bool IsClear(const ElementObject& element, const Ref<Node>& spot);
 std::vector<bool> Usable(const ElementObject& element);
 
 /// Of the usable spots that lie over the floor and on which nobody stands, the nearest, if it is nearer than `within`.
-Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within = unlimited);
+/// Spots that `taken` names are passed over too.
+Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within = unlimited,
+                  const std::function<bool(const Ref<Node>&)>& taken = nullptr);
 
 /// The same, if it is nearer than the element itself.
 Ref<Node> OnNearSide(const ElementObject& element, const Vec3& from);
@@ -29,10 +33,17 @@ Ref<Node> OnNearSide(const ElementObject& element, const Vec3& from);
 class Occupancy {
  public:
   void Take(const Ref<Node>& spot);
+  /// She is done with her spot. It is shown again once she has stepped off it, so that nobody is sent into her while
+  /// she turns to go.
   void Release();
+  /// Once a frame, with where she is.
+  void Follow(const Vec3& body);
+  /// Whether the spot is hidden for her: she stands on it, or has not yet stepped off it.
+  bool Holds(const Ref<Node>& spot) const { return spot && (spot == hidden || spot == left); }
 
  private:
   Ref<Node> hidden;
+  Ref<Node> left;
 };
 
 }  // namespace sorvane::StandingSpots
