@@ -130,6 +130,9 @@ TEST_F(SavedShop, ADamagedSaveIsKeptAsideAndTheOneBeforeItLoaded) {
            {{"<WallElements", "<Human /><WallElements"}},
            {{"</House>", "</House><House />"}},
            {{"</House>", "</House>" + std::string(20 << 20, ' ')}},
+           // Attributes moved to where the reader does not look for them.
+           {{"numOfUnlockedSlots=\"3\"", ""}, {"<Learning", "<Learning numOfUnlockedSlots=\"3\""}},
+           {{"<House ", "<House coins=\"5\" "}},
        }) {
     const std::string& what = edits.front().first;
     ASSERT_TRUE(Files::Write(SaveFile(), last) && Files::Write(Files::PreviousOf(SaveFile()), before));

@@ -124,6 +124,20 @@ TEST(Xml, NamesWhatNoReaderLookedForAndRefusesASecondRoot) {
   EXPECT_THAT(root.Unplaced(), testing::SizeIs(2));
 }
 
+TEST(Xml, RefusesAnAttributeThatNoReaderAskedFor) {
+  const XmlElement root = XmlElement::Parse("<A a='1' b='2'>\n<B c='3'/></A>");
+  EXPECT_EQ(root.Int("a"), 1);
+  EXPECT_FALSE(root.Has("z"));
+  root.Child("B").Optional("c");
+  EXPECT_NO_THROW(root.RequirePlaced());
+  EXPECT_THAT([&] { root.RequireAllPlaced(); }, ThrowsMessage<XmlError>(HasSubstr("line 1: <A> has a \"b\" where")));
+  root.Has("b");
+  EXPECT_NO_THROW(root.RequireAllPlaced());
+  // Only where the reader looked: the attributes of an element it never asked for are not named again.
+  const XmlElement other = XmlElement::Parse("<A><B c='3'/></A>");
+  EXPECT_THAT([&] { other.RequireAllPlaced(); }, ThrowsMessage<XmlError>(HasSubstr("<B> is where no reader")));
+}
+
 using FilesTest = EngineTest;
 
 /// While it lives, no file can grow beyond a few bytes.

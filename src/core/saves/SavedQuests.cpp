@@ -36,6 +36,7 @@ SubQuest ReadTask(const XmlElement& xml) {
   task.idToBuyOrderLearn = xml.Int("itemId");
   task.catToBuyOrderLearn = xml.String("itemCat");
   task.countToBuyOrderLearn = XmlFields::IntIn(xml, "count", -XmlFields::largest, XmlFields::largest);
+  xml.Has("nameOfItem");  // Only for the reader's eyes: the game names the item anew.
   return task;
 }
 
