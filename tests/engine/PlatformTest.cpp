@@ -237,6 +237,30 @@ TEST_F(FilesTest, AMissingResourceIsNoneAndADamagedPictureAWarning) {
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Cut"), HasSubstr("Scrambled")));
 }
 
+TEST_F(FilesTest, APictureWhoseHeaderLiesAboutItsSizeTakesNoMoreRoomThanItHolds) {
+  const std::string png = Texture(16, 16, {1, 2, 3, 4}).ToPng();
+  const auto claiming = [&](std::uint32_t width, std::uint32_t height) {
+    std::string lying = png;
+    for (int byte = 0; byte < 4; ++byte) {
+      lying[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+      lying[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+    }
+    return lying;
+  };
+  const LogCapture log;
+  for (const auto& [width, height] :
+       std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{8000, 8000}, {8192, 2048}, {16, 8000}}) {
+    const TexturePtr picture = Texture::FromPngOnDemand(claiming(width, height));
+    if (!picture) continue;  // Refused from its header alone.
+    EXPECT_LE(picture->Pixels().size(), 256U) << width << "x" << height;
+    EXPECT_LE(picture->Width() * picture->Height(), 256) << width << "x" << height;
+    EXPECT_EQ(picture->GetPixel(3, 3), Colors::clear);
+  }
+  EXPECT_FALSE(Texture::FromPngOnDemand(claiming(8192, 8192)));
+  EXPECT_FALSE(Texture::FromPng(claiming(8000, 8000)));
+  EXPECT_EQ(Texture::FromPng(png)->Width(), 16);
+}
+
 TEST_F(FilesTest, SettingsKeepAnyTextAndItsKind) {
   const std::string text = " two\nlines\t<&\"> платье ";
   Settings::SetString("note", text);
