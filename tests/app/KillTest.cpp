@@ -5,9 +5,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <vector>
 
+#include "core/GlobalVariables.h"
 #include "core/SC.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
@@ -17,6 +19,7 @@
 #include "simulation/quests/QuestManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "support/GameTest.h"
+#include "world/building/House.h"
 #include "world/elements/ElementObject.h"
 
 namespace sorvane {
@@ -64,6 +67,17 @@ DriveOptions OptionsFor(const Path& folder, int round) {
   return options;
 }
 
+/// Some other rounds save with the counters of the game near their ends, as only a very long game would leave them:
+/// the furniture's ids at the last ints and the quests drawn past a billion.
+constexpr int questsNearTheEnd = std::numeric_limits<int>::max() / 2;
+
+void NumberFurnitureFromTheEnd() {
+  int id = std::numeric_limits<int>::max();
+  for (const FloorPtr& storey : GlobalVariables::house->listOfFloors) {
+    for (const ElementPtr& element : storey->listOfElements) element->id = id--;
+  }
+}
+
 /// Answers whether a second copy of the game was refused the home, after its lock file, if any, was deleted.
 bool SecondCopyIsRefused(const Path& home) {
   std::filesystem::remove(home / "lock");
@@ -92,9 +106,12 @@ bool SecondCopyIsRefused(const Path& home) {
   if (!intact || !log.warnings.empty() || !log.errors.empty()) std::abort();
   if (!SecondCopyIsRefused(folder / "home")) std::abort();
 
+  const bool nearTheEnd = round % 3 == 1;
+  if (nearTheEnd) NumberFurnitureFromTheEnd();
   KillMeAfter(Dice(round).Int(1, 30'000));
   for (int number = completed + 1;; ++number) {
-    inShop = inQuests = number;
+    inShop = number;
+    inQuests = number + (nearTheEnd ? questsNearTheEnd : 0);
     Settings::SetInt("saves", number);
     if (!SC::saveManager->SaveAll() || !Settings::SaveNow()) std::abort();
     if (pwrite(tally, &number, sizeof number, 0) < 0) std::abort();

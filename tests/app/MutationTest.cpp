@@ -128,6 +128,22 @@ TEST_F(Mutations, AnElementWhereNoReaderLooksIsNeverDroppedWithoutAWordAndACopy)
   }
 }
 
+TEST_F(Mutations, AnAttributeMovedWhereNoReaderLooksIsNeverDroppedWithoutAWordAndACopy) {
+  for (int round = 0; round < (LongRun() ? 600 : 6); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Contents damaged = soundHome;
+    auto& [file, text] = *std::next(damaged.begin(), round % std::ssize(damaged));
+    text = Moved(text, dice);
+    ASSERT_NE(text, soundHome.at(file));
+
+    const LogCapture log;
+    Play(damaged);
+    ASSERT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(file.filename().string())));
+    EXPECT_TRUE(KeptAside(file, text)) << file << " was not wholly read, and no copy of it is left:\n" << text;
+  }
+}
+
 TEST_F(Mutations, AFileThatClaimsAHugeSizeIsKeptAsideAndTheCopyBeforeItLoaded) {
   for (const auto& [file, text] : soundHome) {
     SCOPED_TRACE(file);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <regex>
 
 #include "core/SaveManager.h"
 #include "engine/platform/Settings.h"
@@ -83,6 +84,45 @@ TEST_F(SavedShop, ElementsBoughtAfterALoadNeverTakeALoadedId) {
   EXPECT_GT(Buy("Plants", 1, {20, 0, 20})->id, highest);
 }
 
+TEST_F(SavedShop, IdsNearTheEndOfTheCounterAreNumberedAnewAndReadBackAfterMorePurchases) {
+  Open();
+  Buy("Racks", 1, {80, 0, 30});
+  Buy("Tables", 2, {20, 0, 30});
+  Buy("Decorations", 2, {20, 0, 30});
+  Quit();
+  std::string text = Files::Read(SaveFile()).value();
+  ASSERT_THAT(text, HasSubstr("<Id>"));
+  // As a counter that reached the last ids would have left them, the largest on the element carried.
+  const std::regex elementId(R"re((<Element [^>]* id=")(\d+)")re");
+  const std::regex carriedId(R"(<Id>(\d+)</Id>)");
+  const auto high = [](const std::string& id) {
+    return std::to_string(std::numeric_limits<int>::max() - std::stoi(id));
+  };
+  std::string edited;
+  for (std::sregex_iterator match(text.begin(), text.end(), elementId), end; match != end; ++match) {
+    edited += match->prefix().str() + (*match)[1].str() + high((*match)[2].str()) + "\"";
+    if (std::next(match) == end) edited += match->suffix().str();
+  }
+  std::string done;
+  for (std::sregex_iterator match(edited.begin(), edited.end(), carriedId), end; match != end; ++match) {
+    done += match->prefix().str() + "<Id>" + high((*match)[1].str()) + "</Id>";
+    if (std::next(match) == end) done += match->suffix().str();
+  }
+  ASSERT_TRUE(Files::Write(SaveFile(), done));
+
+  for (int start = 0; start < 2; ++start) {
+    const LogCapture log;
+    Start();
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    EXPECT_EQ(Racks(), 1);
+    EXPECT_THAT(Files::Read(SaveFile()).value(), HasSubstr("<Id>"));
+    EXPECT_GT(Buy("Plants", 1, {50, 0, 60 + 20.0F * start})->id, 0);
+    Quit();
+    EXPECT_THAT(Files::Read(SaveFile()).value(), HasSubstr("<Id>"));
+  }
+  EXPECT_EQ(FilesEndingIn(".damaged"), 0);
+}
+
 TEST_F(SavedShop, WhatIsOnlyBeingTriedIsNotSaved) {
   Open();
   Buy("Tables", 1, {20, 0, 30});
@@ -130,6 +170,9 @@ TEST_F(SavedShop, ADamagedSaveIsKeptAsideAndTheOneBeforeItLoaded) {
            {{"<WallElements", "<Human /><WallElements"}},
            {{"</House>", "</House><House />"}},
            {{"</House>", "</House>" + std::string(20 << 20, ' ')}},
+           // Attributes moved to where the reader does not look for them.
+           {{"numOfUnlockedSlots=\"3\"", ""}, {"<Learning", "<Learning numOfUnlockedSlots=\"3\""}},
+           {{"<House ", "<House coins=\"5\" "}},
        }) {
     const std::string& what = edits.front().first;
     ASSERT_TRUE(Files::Write(SaveFile(), last) && Files::Write(Files::PreviousOf(SaveFile()), before));
@@ -159,6 +202,10 @@ TEST_F(SavedShop, WhatTheShopWritesAtTheEndsOfItsRangesReadsBack) {
   const ClothesOrderPtr order = FindOrder("Dresses", 1001);
   for (int round = 0; round < 3; ++round) rack->refToRackManager->SetOrderToRack(order, 10'000);
   Placed("CashRegisters")->amountOfCash = std::numeric_limits<int>::max();
+  // Drawing quests counts up, and sales go on counting a finished task down, each stopping only at the ends of an int.
+  SC::questManager->questCount = std::numeric_limits<int>::max();
+  SC::questManager->listOfActiveQuests.at(0)->listOfSubQuests.at(0).countToBuyOrderLearn =
+      std::numeric_limits<int>::min();
   Quit();
 
   const LogCapture log;
@@ -167,6 +214,9 @@ TEST_F(SavedShop, WhatTheShopWritesAtTheEndsOfItsRangesReadsBack) {
   ASSERT_EQ(Racks(), 1);
   EXPECT_EQ(Placed("Racks")->refToRackManager->countOfClothes, 30'000);
   EXPECT_EQ(Placed("CashRegisters")->amountOfCash, std::numeric_limits<int>::max());
+  EXPECT_EQ(SC::questManager->questCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(SC::questManager->listOfActiveQuests.at(0)->listOfSubQuests.at(0).countToBuyOrderLearn,
+            std::numeric_limits<int>::min());
   unsetenv("TZ");
   tzset();
 }

@@ -271,6 +271,28 @@ TEST_F(Saving, ADamagedListIsRecoveredFromItsCopyElseFromTheDesignsThere) {
   EXPECT_EQ(PopUp(), "");
 }
 
+TEST_F(Saving, ANewDesignAfterTheLargestIdStillReadsBack) {
+  Save();
+  const std::string design = Files::Read(DesignFiles::Design(1)).value();
+  for (const int largest : {100'000'000, DesignFiles::largestId}) {
+    SCOPED_TRACE(largest);
+    ASSERT_TRUE(Files::Write(DesignFiles::Design(largest), design));
+    ASSERT_TRUE(Parser::SaveSaveItems({largest, Clock::ToLocal(Clock::Now())}));
+    const std::vector<int> before = ListedIds();
+    BeginDesign();
+    Save();
+    const std::vector<int> after = ListedIds();
+    ASSERT_EQ(after.size(), before.size() + 1);
+
+    const LogCapture log;
+    Open();
+    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_EQ(ListedIds(), after);
+    EXPECT_THAT(after.back(),
+                testing::AllOf(testing::Ge(-DesignFiles::largestId), testing::Le(DesignFiles::largestId)));
+  }
+}
+
 TEST_F(Saving, DeletingRemovesTheDesignsOwnFilesAndNoneOutsideTheirFolders) {
   Save();
   const Path texture = DesignFiles::PartTexture("1_Dresses_DressBottom").value();

@@ -124,6 +124,20 @@ TEST(Xml, NamesWhatNoReaderLookedForAndRefusesASecondRoot) {
   EXPECT_THAT(root.Unplaced(), testing::SizeIs(2));
 }
 
+TEST(Xml, RefusesAnAttributeThatNoReaderAskedFor) {
+  const XmlElement root = XmlElement::Parse("<A a='1' b='2'>\n<B c='3'/></A>");
+  EXPECT_EQ(root.Int("a"), 1);
+  EXPECT_FALSE(root.Has("z"));
+  root.Child("B").Optional("c");
+  EXPECT_NO_THROW(root.RequirePlaced());
+  EXPECT_THAT([&] { root.RequireAllPlaced(); }, ThrowsMessage<XmlError>(HasSubstr("line 1: <A> has a \"b\" where")));
+  root.Has("b");
+  EXPECT_NO_THROW(root.RequireAllPlaced());
+  // Only where the reader looked: the attributes of an element it never asked for are not named again.
+  const XmlElement other = XmlElement::Parse("<A><B c='3'/></A>");
+  EXPECT_THAT([&] { other.RequireAllPlaced(); }, ThrowsMessage<XmlError>(HasSubstr("<B> is where no reader")));
+}
+
 using FilesTest = EngineTest;
 
 /// While it lives, no file can grow beyond a few bytes.
@@ -221,6 +235,30 @@ TEST_F(FilesTest, AMissingResourceIsNoneAndADamagedPictureAWarning) {
   EXPECT_FALSE(Resources::LoadTexture("Cut"));
   EXPECT_EQ(Resources::LoadTexture("Scrambled")->GetPixel(3, 3), Colors::clear);
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Cut"), HasSubstr("Scrambled")));
+}
+
+TEST_F(FilesTest, APictureWhoseHeaderLiesAboutItsSizeTakesNoMoreRoomThanItHolds) {
+  const std::string png = Texture(16, 16, {1, 2, 3, 4}).ToPng();
+  const auto claiming = [&](std::uint32_t width, std::uint32_t height) {
+    std::string lying = png;
+    for (int byte = 0; byte < 4; ++byte) {
+      lying[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+      lying[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+    }
+    return lying;
+  };
+  const LogCapture log;
+  for (const auto& [width, height] :
+       std::initializer_list<std::pair<std::uint32_t, std::uint32_t>>{{8000, 8000}, {8192, 2048}, {16, 8000}}) {
+    const TexturePtr picture = Texture::FromPngOnDemand(claiming(width, height));
+    if (!picture) continue;  // Refused from its header alone.
+    EXPECT_LE(picture->Pixels().size(), 256U) << width << "x" << height;
+    EXPECT_LE(picture->Width() * picture->Height(), 256) << width << "x" << height;
+    EXPECT_EQ(picture->GetPixel(3, 3), Colors::clear);
+  }
+  EXPECT_FALSE(Texture::FromPngOnDemand(claiming(8192, 8192)));
+  EXPECT_FALSE(Texture::FromPng(claiming(8000, 8000)));
+  EXPECT_EQ(Texture::FromPng(png)->Width(), 16);
 }
 
 TEST_F(FilesTest, SettingsKeepAnyTextAndItsKind) {

@@ -142,6 +142,32 @@ std::string Misplaced(std::string text, Dice& dice) {
   return text.replace(host.start, host.size, nested);
 }
 
+std::string Moved(const std::string& text, Dice& dice) {
+  XmlElement root;
+  try {
+    root = XmlElement::Parse(text);
+  } catch (const XmlError&) {
+    return text;
+  }
+  std::vector<XmlElement*> elements = Descendants(root);
+  elements.push_back(&root);
+  std::vector<std::pair<XmlElement*, std::size_t>> attributes;
+  for (XmlElement* element : elements) {
+    for (std::size_t place = 0; place < element->attributes.size(); ++place) attributes.emplace_back(element, place);
+  }
+  if (attributes.empty()) return text;
+  const auto [from, place] = dice.Pick(attributes);
+  const auto [name, value] = from->attributes[place];
+  std::vector<XmlElement*> hosts;
+  for (XmlElement* element : elements) {
+    if (element->name != from->name && !element->Has(name)) hosts.push_back(element);
+  }
+  if (hosts.empty()) return text;
+  from->attributes.erase(from->attributes.begin() + static_cast<std::ptrdiff_t>(place));
+  dice.Pick(hosts)->Set(name, value);
+  return root.ToDocument();
+}
+
 std::string Thinned(const std::string& text, Dice& dice) {
   XmlElement root;
   try {

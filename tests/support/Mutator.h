@@ -15,6 +15,10 @@ std::string Mutated(std::string text, Dice& dice);
 /// nothing of that name anywhere in the document. Unchanged when it has no such elements.
 std::string Misplaced(std::string text, Dice& dice);
 
+/// Moves one attribute to an element of another name that has none of that name, as a hand that edits the file
+/// carelessly might. A text that does not parse, or has nowhere to move one, stays as it is.
+std::string Moved(const std::string& text, Dice& dice);
+
 /// Leaves a list of the document empty, or its entries all alike: drops every element of one name, or every child of
 /// one element, or gives one attribute a single value wherever it stands. A text that does not parse stays as it is.
 std::string Thinned(const std::string& text, Dice& dice);

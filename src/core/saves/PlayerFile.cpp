@@ -26,7 +26,7 @@ bool TryToRead(const Path& file, const ShippedFile::Reader& read) {
   try {
     const XmlElement root = XmlElement::Parse(Files::Read(file, largestSave).value_or(""));
     read(root);
-    root.RequirePlaced();
+    root.RequireAllPlaced();
     return true;
   } catch (const XmlError& error) {
     Log::Warning(fmt::format("{} is damaged ({}); it is kept aside", file.string(), error.what()));

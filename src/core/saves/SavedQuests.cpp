@@ -35,7 +35,9 @@ SubQuest ReadTask(const XmlElement& xml) {
   task.typeOfQuest = *type;
   task.idToBuyOrderLearn = xml.Int("itemId");
   task.catToBuyOrderLearn = xml.String("itemCat");
-  task.countToBuyOrderLearn = XmlFields::IntIn(xml, "count", -XmlFields::largest, XmlFields::largest);
+  // Sales go on counting a finished task down, as far as an int goes.
+  task.countToBuyOrderLearn = xml.Int("count");
+  xml.Has("nameOfItem");  // Only for the reader's eyes: the game names the item anew.
   return task;
 }
 
@@ -54,7 +56,7 @@ QuestPtr ReadQuest(const XmlElement& xml) {
 }
 
 SavedQuests ReadQuests(const XmlElement& root) {
-  SavedQuests saved{.count = Amount(root, "count")};
+  SavedQuests saved{.count = XmlFields::IntIn(root, "count", 0, std::numeric_limits<int>::max())};
   if (const XmlElement* categories = root.Find("Categories")) {
     for (const XmlElement* category : categories->Children("Cat")) saved.usedCategories.push_back(category->text);
   }

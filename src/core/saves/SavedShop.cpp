@@ -15,7 +15,6 @@ using XmlFields::QuarterTurns;
 
 constexpr float farthest = 10'000;
 constexpr int mostSlots = 1000;
-constexpr int highestId = 1'000'000'000;
 
 /// What `read` makes of each child of that name; nothing without the parent.
 template <class Read>
@@ -64,7 +63,8 @@ SavedShop::Element ReadPlacement(const XmlElement& xml, std::string_view idAttri
 
 SavedShop::Element ReadFloorElement(const XmlElement& xml) {
   SavedShop::Element element = ReadPlacement(xml, "xmlID");
-  element.id = IntIn(xml, "id", 0, highestId);
+  // Whatever the game's counter reached; the loader gives new ids to a shop whose ids came near its end.
+  element.id = IntIn(xml, "id", 0, std::numeric_limits<int>::max());
   element.carriedIds = Each(xml.Find("IdsOfUpperElements"), "Id", XmlFields::IntText);
   if (xml.Has("orderId")) {
     element.clothes = {xml.String("orderCategory"), xml.Int("orderId")};

@@ -24,6 +24,9 @@ using GlobalVariables::house;
 /// What the writer puts for a room that was never painted.
 constexpr int noPaint = 0;
 
+/// Floor elements keep their ids from save to save, while they leave the counter room for a billion more.
+constexpr int highestKeptId = 1'000'000'000;
+
 void Place(ElementObject& element, const SavedShop::Element& saved) {
   element.ShowMarker(false);
   element.SetCurrentPosition(saved.position);
@@ -57,6 +60,12 @@ void Parser::ParseHouseDesign() {
 }
 
 void ShopLoader::Load() {
+  for (const SavedShop::Storey& storey : shop.storeys) {
+    renumbering = renumbering || std::ranges::any_of(storey.elements, [](const SavedShop::Element& element) {
+                    return element.id > highestKeptId;
+                  });
+  }
+  if (renumbering) Log::Info("The shop's elements are numbered anew, as their ids came near the end of the counter");
   house->savedHouse = shop.saved;
   LoadGirl();
 
@@ -138,7 +147,11 @@ void ShopLoader::LoadFloorElement(const SavedShop::Element& saved, Floor& storey
   element->DisablePositionForHumans();
   element->yPosForUpperElement = saved.yModelOffset;
   element->amountOfCash = saved.cash;
-  PutLoadOn(element, saved.carriedIds, storey);
+  std::vector<int> carriedIds = saved.carriedIds;
+  if (renumbering) {
+    for (int& id : carriedIds) id = newIds.contains(id) ? newIds.at(id) : -1;
+  }
+  PutLoadOn(element, carriedIds, storey);
 
   if (saved.clothes && element->refToRackManager) {
     const ClothesOrderPtr order = Clothes(*saved.clothes);
@@ -205,6 +218,10 @@ ElementPtr ShopLoader::Template(const SavedShop::Element& saved, bool onFloor) {
   const ElementPtr copy = kind->Copy();
   ++elementsRead;
   copy->id = onFloor ? saved.id : elementsRead;
+  if (onFloor && renumbering) {
+    const int next = static_cast<int>(newIds.size()) + 1;
+    copy->id = newIds[saved.id] = next;
+  }
   copy->purchased = true;
   copy->createdAt = saved.createdAt.value_or(kind->createdAt);
   largestId = std::max(largestId, copy->id);

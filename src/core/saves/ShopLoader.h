@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/records/ClothesOrder.h"
 #include "core/records/HouseMaterial.h"
 #include "core/saves/PlayerFile.h"
@@ -39,6 +41,9 @@ class ShopLoader {
   PlayerFile& file;
   int elementsRead = 0;
   int largestId = -1;
+  /// For a shop whose ids came near the end of the counter: the new id of each saved one, counted from 1 again.
+  bool renumbering = false;
+  std::map<int, int> newIds;
 };
 
 }  // namespace sorvane

@@ -58,7 +58,7 @@ Store FromDocument(std::string_view document) {
     if (entry->name != "Number" && entry->name != "Text") entry->Fail("is no kind of setting");
     read[entry->String("key")] = entry->name == "Number" ? Value(entry->Int("value")) : Value(entry->String("value"));
   }
-  root.RequirePlaced();
+  root.RequireAllPlaced();
   return read;
 }
 

@@ -77,9 +77,10 @@ Vec2 SmallestOnDesktop(const Vec2& smallest) {
 void SetIcon() {
   const TexturePtr icon = Resources::LoadTexture("Sprites/WindowIcon");
   if (!icon) return;
+  const std::span<const Color32> pixels = icon->Pixels();  // A damaged one has its size only once decoded.
   std::vector<Color32> rows;
   for (int y = icon->Height() - 1; y >= 0; --y) {
-    const auto row = icon->Pixels().subspan(static_cast<std::size_t>(y) * icon->Width(), icon->Width());
+    const auto row = pixels.subspan(static_cast<std::size_t>(y) * icon->Width(), icon->Width());
     rows.insert(rows.end(), row.begin(), row.end());
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), icon->Width(), icon->Height(), 32,

@@ -64,6 +64,16 @@ Value Parsed(const XmlElement& element, std::string_view attribute, std::optiona
   return *value;
 }
 
+/// An attribute moved to an element that does not have it, such as an amount that the reader takes as absent there.
+void RequireAttributesPlaced(const XmlElement& element) {
+  for (std::size_t place = 0; place < element.attributes.size(); ++place) {
+    if (place >= element.attributesAskedFor.size() || !element.attributesAskedFor[place]) {
+      element.Fail(fmt::format("has a \"{}\" where no reader looks for it", element.attributes[place].first));
+    }
+  }
+  for (const XmlElement& child : element.children) RequireAttributesPlaced(child);
+}
+
 }  // namespace
 
 XmlElement XmlElement::Parse(std::string_view document) {
@@ -142,9 +152,17 @@ void XmlElement::RequirePlaced() const {
   if (!unplaced.empty()) unplaced.front()->Fail("is where no reader looks for it");
 }
 
+void XmlElement::RequireAllPlaced() const {
+  RequirePlaced();
+  RequireAttributesPlaced(*this);
+}
+
 std::optional<std::string> XmlElement::Optional(std::string_view attribute) const {
-  for (const auto& [key, value] : attributes) {
-    if (key == attribute) return value;
+  for (std::size_t place = 0; place < attributes.size(); ++place) {
+    if (attributes[place].first != attribute) continue;
+    attributesAskedFor.resize(attributes.size());
+    attributesAskedFor[place] = true;
+    return attributes[place].second;
   }
   return std::nullopt;
 }

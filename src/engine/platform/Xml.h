@@ -24,6 +24,8 @@ struct XmlElement {
   int line = 0;      ///< Where it was read.
   /// Some reader has asked for it by name; what none asked for was not placed. Only the lookups below set it.
   mutable bool lookedFor = false;
+  /// The same for each of `attributes`, by place; what is not yet there was not asked for.
+  mutable std::vector<bool> attributesAskedFor;
 
   XmlElement() = default;
   explicit XmlElement(std::string name) : name(std::move(name)) {}
@@ -47,6 +49,9 @@ struct XmlElement {
   std::vector<const XmlElement*> Unplaced() const;
   /// Throws an `XmlError` for the first of them: a reader must not drop what it cannot place.
   void RequirePlaced() const;
+  /// The same, and also for an attribute that no reader asked for, of an element that it did: for a file whose reader
+  /// asks for all that its writer puts, where an amount moved elsewhere would be taken as absent.
+  void RequireAllPlaced() const;
 
   bool Has(std::string_view attribute) const { return Optional(attribute).has_value(); }
   std::optional<std::string> Optional(std::string_view attribute) const;

@@ -15,6 +15,8 @@ namespace sorvane {
 namespace {
 
 constexpr int largestSide = 8192;
+/// Four times the largest of the game's own pictures, and more than a screen's worth of a shared one.
+constexpr long largestArea = 4096L * 4096;
 constexpr int channels = 4;
 
 /// Picture files run from the top row down.
@@ -58,14 +60,21 @@ TexturePtr Texture::FromPngOnDemand(std::string bytes) {
     return nullptr;
   }
   texture->undecoded = std::move(bytes);
-  return std::max(texture->width, texture->height) <= largestSide ? texture : nullptr;
+  const bool fits = std::max(texture->width, texture->height) <= largestSide &&
+                    static_cast<long>(texture->width) * texture->height <= largestArea;
+  return fits ? texture : nullptr;
 }
 
 std::span<const Color32> Texture::Pixels() const {
   if (undecoded.empty()) return pixels;
   pixels = Decoded(std::exchange(undecoded, {}));
-  if (pixels.empty()) Log::Warning("The picture " + name + " is damaged");
-  pixels.resize(static_cast<std::size_t>(width) * height);
+  if (pixels.empty()) {
+    // Its header may claim any size: it shows as one clear pixel rather than as room for all that it claims.
+    Log::Warning("The picture " + name + " is damaged");
+    width = 1;
+    height = 1;
+    pixels.resize(1);
+  }
   return pixels;
 }
 

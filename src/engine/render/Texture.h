@@ -61,8 +61,8 @@ class Texture {
   Texture(int width, int height, WithoutPixels /*tag*/) : width(width), height(height) {}
 
  private:
-  int width;
-  int height;
+  mutable int width;  // Shrinks to one pixel when the picture turns out damaged.
+  mutable int height;
   mutable std::vector<Color32> pixels;
   mutable std::string undecoded;
 };

@@ -85,6 +85,8 @@ int Orders::FreeId(bool forStore) {
   const auto listed = [&] { return std::ranges::find(listSaveItem, id, &SaveItem::indexName) != listSaveItem.end(); };
   do {
     id += forStore ? 1 : -1;
+    // Past the last id that the list reads back, the count starts again from the first.
+    if (std::abs(id) > DesignFiles::largestId) id = forStore ? 1 : -1;
   } while (listed() || Find(id) || Files::Exists(DesignFiles::Design(id)));
   return id;
 }

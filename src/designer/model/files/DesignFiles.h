@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/Parser.h"
 
 /// Where a design's files are.
 namespace sorvane::Kestrova::DesignFiles {
+
+/// The ids of designs stay within this, either way, so that one more is always an int.
+inline constexpr int largestId = std::numeric_limits<int>::max() / 2;
 
 inline Path Folder() { return Files::DataFolder() / "KestrovaProject/Resources/SAVED_DESIGNS"; }
 inline Path List() { return Folder() / "StartSave.xml"; }

@@ -18,9 +18,6 @@ using GlobalVariables::listSaveItem;
 using namespace Kestrova;
 using namespace Kestrova::DesignFiles;
 
-/// Far beyond any real id, and safe to count on from.
-constexpr int largestId = 100'000'000;
-
 /// The hour runs from 01 to 12, with nothing to tell morning from afternoon; stored lists have it so.
 XmlElement CreateXMLSaveItem(const SaveItem& sItem) {
   const LocalTime& at = sItem.date;
