@@ -1,3 +1,4 @@
+#include "content/panels/HostCards.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLayout.h"
@@ -33,6 +34,9 @@ std::vector<std::string> UnreadableTexts() {
   return small;
 }
 
+/// A home outside the player's own folder is shown whole, so its path can be long.
+const Path farPicture = "/srv/shared-homes/a-player-with-a-rather-long-name/sorvane/host/shared-picture.png";
+
 /// A new player, so that the welcome is on the screen too.
 class ShopWindow : public GameTest {
  protected:
@@ -62,6 +66,13 @@ TEST_F(ShopWindow, EveryTextIsReadableInTheSmallestWindow) {
   Open(320, 320);
   EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
   Drive("tap Wellcome/Card/GoOn\nuntil shown Tutorial/Move 2\nwait 1");
+  EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
+}
+
+TEST_F(ShopWindow, ALongPathToASharedPictureStaysReadableInTheSmallestWindow) {
+  Open(320, 320);
+  TellWherePictureIs(farPicture, true);
+  Drive("wait 1");
   EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
 }
 
@@ -102,6 +113,15 @@ TEST_F(DesignerWindow, TheFigureAndEveryTextFitATallNarrowWindow) {
         camera->WorldToViewport(camera->node->Position() + camera->node->Right() * side + camera->node->Forward());
     EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0), testing::Lt(1))) << side;
   }
+}
+
+TEST_F(DesignerWindow, ALongPathToASharedPictureStaysReadableInTheSmallestWindow) {
+  options.width = 432;
+  options.height = 768;
+  Open();
+  TellWherePictureIs(farPicture, true);
+  Drive("wait 1");
+  EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
 }
 
 }  // namespace
