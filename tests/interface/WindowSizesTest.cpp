@@ -76,6 +76,34 @@ TEST_F(ShopWindow, ALongPathToASharedPictureStaysReadableInTheSmallestWindow) {
   EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
 }
 
+/// Every panel that a player of a full shop opens, each with its lists and cards filled.
+class FullShopWindow : public GameTest {};
+
+TEST_F(FullShopWindow, EveryPanelIsReadableInTheSmallestWindow) {
+  UseHome("full-shop");
+  options.width = 320;
+  options.height = 320;
+  Start();
+  Drive("until shown Gems/Image/PlusBtn 10\nwait 1");
+  const struct {
+    std::string open, close;
+  } panels[] = {
+      {"tap OnTopMenu/Gems", "key escape"},
+      {"tap OnTopMenu/Money", "tap TransferMoney/Card/Close"},
+      {"tap QuestsBtn", "key escape"},
+      {"tap TryClothesBtn", "key escape"},
+      {"tap StorageBtn\nwait 1\ntap FreeSlot_0\nwait 1\ntap \"Petal & Pin\"", "key escape"},
+      {"tap ShareBtn", "key escape"},
+      {"tap SettingsBtn\nwait 1\ntap PrivacyBtn", "key escape"},
+      {"tap InsertElementBtn\nwait 1\ntap Inside/Racks", "key escape\nwait 1\nkey escape"},
+  };
+  for (const auto& [open, close] : panels) {
+    Drive(open + "\nwait 1.5");
+    EXPECT_THAT(UnreadableTexts(), testing::IsEmpty()) << open;
+    Drive(close + "\nwait 1.5");
+  }
+}
+
 TEST_F(ShopWindow, TheWholeShopStaysInViewWhenTheWindowIsResized) {
   Open(1280, 720);
   for (const std::string size : {"960x1400", "2400x600", "1000x1000", "1280x720"}) {
