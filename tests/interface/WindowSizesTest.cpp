@@ -1,3 +1,4 @@
+#include "content/panels/HostCards.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextLayout.h"
@@ -33,6 +34,9 @@ std::vector<std::string> UnreadableTexts() {
   return small;
 }
 
+/// A home outside the player's own folder is shown whole, so its path can be long.
+const Path farPicture = "/srv/shared-homes/a-player-with-a-rather-long-name/sorvane/host/shared-picture.png";
+
 /// A new player, so that the welcome is on the screen too.
 class ShopWindow : public GameTest {
  protected:
@@ -63,6 +67,41 @@ TEST_F(ShopWindow, EveryTextIsReadableInTheSmallestWindow) {
   EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
   Drive("tap Wellcome/Card/GoOn\nuntil shown Tutorial/Move 2\nwait 1");
   EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
+}
+
+TEST_F(ShopWindow, ALongPathToASharedPictureStaysReadableInTheSmallestWindow) {
+  Open(320, 320);
+  TellWherePictureIs(farPicture, true);
+  Drive("wait 1");
+  EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
+}
+
+/// Every panel that a player of a full shop opens, each with its lists and cards filled.
+class FullShopWindow : public GameTest {};
+
+TEST_F(FullShopWindow, EveryPanelIsReadableInTheSmallestWindow) {
+  UseHome("full-shop");
+  options.width = 320;
+  options.height = 320;
+  Start();
+  Drive("until shown Gems/Image/PlusBtn 10\nwait 1");
+  const struct {
+    std::string open, close;
+  } panels[] = {
+      {"tap OnTopMenu/Gems", "key escape"},
+      {"tap OnTopMenu/Money", "tap TransferMoney/Card/Close"},
+      {"tap QuestsBtn", "key escape"},
+      {"tap TryClothesBtn", "key escape"},
+      {"tap StorageBtn\nwait 1\ntap FreeSlot_0\nwait 1\ntap \"Petal & Pin\"", "key escape"},
+      {"tap ShareBtn", "key escape"},
+      {"tap SettingsBtn\nwait 1\ntap PrivacyBtn", "key escape"},
+      {"tap InsertElementBtn\nwait 1\ntap Inside/Racks", "key escape\nwait 1\nkey escape"},
+  };
+  for (const auto& [open, close] : panels) {
+    Drive(open + "\nwait 1.5");
+    EXPECT_THAT(UnreadableTexts(), testing::IsEmpty()) << open;
+    Drive(close + "\nwait 1.5");
+  }
 }
 
 TEST_F(ShopWindow, TheWholeShopStaysInViewWhenTheWindowIsResized) {
@@ -102,6 +141,15 @@ TEST_F(DesignerWindow, TheFigureAndEveryTextFitATallNarrowWindow) {
         camera->WorldToViewport(camera->node->Position() + camera->node->Right() * side + camera->node->Forward());
     EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0), testing::Lt(1))) << side;
   }
+}
+
+TEST_F(DesignerWindow, ALongPathToASharedPictureStaysReadableInTheSmallestWindow) {
+  options.width = 432;
+  options.height = 768;
+  Open();
+  TellWherePictureIs(farPicture, true);
+  Drive("wait 1");
+  EXPECT_THAT(UnreadableTexts(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -101,14 +101,16 @@ Ref<Node> AskToLeave(const std::function<void()>& leave) {
 Ref<Node> TellWherePictureIs(const Path& picture, bool opened) {
   using Kestrova::Phrase;
   const Ref<Canvas> canvas = CardCanvas("PictureCard");
-  const DialogParts dialog = Dialog(canvas->node, "Saved", {620, 460});
+  const DialogParts dialog = Dialog(canvas->node, "Saved", {620, 490});
   Title(dialog.card, {}, {}, Tone::Sky);
   Icon(dialog.card, "Icon", "Picture").Around(Anchor::top, {0, -130}, {120, 120});
   AddText(dialog.card, "_pictureSaved", "Your picture is saved", 30, Phrase::PictureSaved).AlongTop(196, 50, 40);
-  Label(dialog.card, "Path", ShownPath(picture), 21).AlongTop(248, 40, 40).Get<Text>()->style.wraps = false;
+  // A home outside the player's folder is shown whole; its path goes on to a second line after a "/" rather than
+  // shrinking out of reading in a small window.
+  Label(dialog.card, "Path", ShownPath(picture), 21).AlongTop(248, 64, 40);
   if (opened) {
     AddText(dialog.card, "_pictureShown", "Your picture viewer shows it too.", 21, Phrase::PictureShown)
-        .AlongTop(290, 36, 60)
+        .AlongTop(318, 36, 60)
         .Get<Text>()
         ->color = mutedColor;
   }
