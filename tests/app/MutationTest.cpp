@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 
 #include "core/Parser.h"
@@ -51,6 +52,24 @@ class Mutations : public GameTest {
     const Contents afterwards = FilesUnder(options.home);
     return std::ranges::any_of(
         afterwards, [&](const auto& kept) { return kept.second == text && kept.first != Files::PreviousOf(file); });
+  }
+
+  /// Damages each file of the home in turn with `misplace`, which leaves it well-formed, and plays: the file must be
+  /// named in a warning and kept whole somewhere.
+  void PlayEachFileMisplacing(const std::function<std::string(const std::string&, Dice&)>& misplace) {
+    for (int round = 0; round < (LongRun() ? 600 : 6); ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      Contents damaged = soundHome;
+      auto& [file, text] = *std::next(damaged.begin(), round % std::ssize(damaged));
+      text = misplace(text, dice);
+      ASSERT_NE(text, soundHome.at(file));
+
+      const LogCapture log;
+      Play(damaged);
+      ASSERT_THAT(log.errors, testing::IsEmpty());
+      EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(file.filename().string())));
+      EXPECT_TRUE(KeptAside(file, text)) << file << " was not wholly read, and no copy of it is left:\n" << text;
+    }
   }
 
   /// Lands in the shop on a home with just these files, pokes about, lets it trade a little and quits.
@@ -112,36 +131,10 @@ TEST_F(Mutations, NoDamageToThePlayersFilesOrHerLanguageStopsTheGameOrGoesWithou
   }
 }
 
-TEST_F(Mutations, AnElementWhereNoReaderLooksIsNeverDroppedWithoutAWordAndACopy) {
-  for (int round = 0; round < (LongRun() ? 600 : 6); ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    Contents damaged = soundHome;
-    auto& [file, text] = *std::next(damaged.begin(), round % std::ssize(damaged));
-    text = Misplaced(text, dice);
-    ASSERT_NE(text, soundHome.at(file));
-
-    const LogCapture log;
-    Play(damaged);
-    ASSERT_THAT(log.errors, testing::IsEmpty());
-    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(file.filename().string())));
-    EXPECT_TRUE(KeptAside(file, text)) << file << " was not wholly read, and no copy of it is left:\n" << text;
-  }
-}
+TEST_F(Mutations, AnElementWhereNoReaderLooksIsNeverDroppedWithoutAWordAndACopy) { PlayEachFileMisplacing(Misplaced); }
 
 TEST_F(Mutations, AnAttributeMovedWhereNoReaderLooksIsNeverDroppedWithoutAWordAndACopy) {
-  for (int round = 0; round < (LongRun() ? 600 : 6); ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    Contents damaged = soundHome;
-    auto& [file, text] = *std::next(damaged.begin(), round % std::ssize(damaged));
-    text = Moved(text, dice);
-    ASSERT_NE(text, soundHome.at(file));
-
-    const LogCapture log;
-    Play(damaged);
-    ASSERT_THAT(log.errors, testing::IsEmpty());
-    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(file.filename().string())));
-    EXPECT_TRUE(KeptAside(file, text)) << file << " was not wholly read, and no copy of it is left:\n" << text;
-  }
+  PlayEachFileMisplacing(Moved);
 }
 
 TEST_F(Mutations, AFileThatClaimsAHugeSizeIsKeptAsideAndTheCopyBeforeItLoaded) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -106,6 +107,15 @@ void DropEvery(XmlElement& parent, const std::string& name) {
   for (XmlElement& child : parent.children) DropEvery(child, name);
 }
 
+/// The document, or none when it does not parse.
+std::optional<XmlElement> Parsed(const std::string& text) {
+  try {
+    return XmlElement::Parse(text);
+  } catch (const XmlError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::string Misplaced(std::string text, Dice& dice) {
@@ -143,12 +153,9 @@ std::string Misplaced(std::string text, Dice& dice) {
 }
 
 std::string Moved(const std::string& text, Dice& dice) {
-  XmlElement root;
-  try {
-    root = XmlElement::Parse(text);
-  } catch (const XmlError&) {
-    return text;
-  }
+  std::optional<XmlElement> parsed = Parsed(text);
+  if (!parsed) return text;
+  XmlElement& root = *parsed;
   std::vector<XmlElement*> elements = Descendants(root);
   elements.push_back(&root);
   std::vector<std::pair<XmlElement*, std::size_t>> attributes;
@@ -169,12 +176,9 @@ std::string Moved(const std::string& text, Dice& dice) {
 }
 
 std::string Thinned(const std::string& text, Dice& dice) {
-  XmlElement root;
-  try {
-    root = XmlElement::Parse(text);
-  } catch (const XmlError&) {
-    return text;
-  }
+  std::optional<XmlElement> parsed = Parsed(text);
+  if (!parsed) return text;
+  XmlElement& root = *parsed;
   std::vector<XmlElement*> elements = Descendants(root);
   if (elements.empty()) return text;
   XmlElement& chosen = *dice.Pick(elements);
