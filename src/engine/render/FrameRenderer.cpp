@@ -1,5 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -17,6 +19,16 @@ namespace {
 
 /// Overlays are flat, but their nodes may be turned or stand off the plane by this many pixels.
 constexpr float overlayDepth = 10000;
+
+/// Drawing takes and gives back many blocks of 64 KiB and more in every frame. Taken from the heap, they leave it
+/// resident at the most that any frame ever held, however little the others need; mapped each on its own, they go
+/// back to the system as they are freed. A fixed limit also keeps the allocator from raising its own after the first
+/// large block is freed. It is set after the first picture, so that loading keeps its large buffers on the heap and
+/// the start is as quick.
+void MapLargeBlocksApart() {
+  constexpr int mappedFrom = 64 * 1024;
+  [[maybe_unused]] static const int once = mallopt(M_MMAP_THRESHOLD, mappedFrom);
+}
 
 class Passes {
  public:
@@ -36,6 +48,7 @@ class Passes {
     }
     DrawCameras();
     DrawOverlays();
+    MapLargeBlocksApart();
   }
 
   std::optional<gl::Surface> screen;
