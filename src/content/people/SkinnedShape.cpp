@@ -159,9 +159,9 @@ MeshPtr SkinnedShape::ToMesh(std::string name) const {
 }
 
 MeshPtr SkinnedShape::ToRigidMesh(std::string name) const {
-  auto finished = std::make_shared<Mesh>(mesh);
+  const MeshPtr finished = mesh.RigidCopy();
   finished->name = std::move(name);
-  finished->boneWeights.clear();
+  finished->bindPoses = mesh.bindPoses;
   return finished;
 }
 

@@ -23,6 +23,20 @@ void Mesh::Changed() {
   ++revision;
 }
 
+std::shared_ptr<Mesh> Mesh::RigidCopy() const {
+  auto copy = std::make_shared<Mesh>();
+  copy->name = name;
+  copy->positions = positions;
+  copy->normals = normals;
+  copy->uvs = uvs;
+  copy->lightmapUvs = lightmapUvs;
+  copy->colors = colors;
+  copy->subMeshes = subMeshes;
+  copy->bounds = bounds;
+  copy->revision = revision;
+  return copy;
+}
+
 const Bounds& Mesh::GetBounds() const {
   if (!bounds) {
     bounds.emplace();

@@ -47,6 +47,9 @@ class Mesh {
   /// Each vertex gets the area-weighted mean of its triangles' normals.
   void RecalculateNormals();
 
+  /// A copy that leaves out the bone weights and bind poses, without ever holding them.
+  std::shared_ptr<Mesh> RigidCopy() const;
+
   /// Adds another mesh's vertices, moved by `matrix`; its sub-mesh i joins sub-mesh `firstSlot` + i.
   void Append(const Mesh& other, const Mat4& matrix = Mat4{1}, int firstSlot = 0);
 

@@ -50,9 +50,14 @@ Mat4 SkinnedRenderer::SkinMatrix(std::size_t bone) const {
 
 MeshPtr SkinnedRenderer::Bake() const {
   if (!mesh) return nullptr;
-  auto posed = std::make_shared<Mesh>(*mesh);
+  if (!Skins()) {
+    auto posed = std::make_shared<Mesh>(*mesh);
+    posed->Changed();
+    return posed;
+  }
+  // The posed copy moves no more, so it carries no skin.
+  const MeshPtr posed = mesh->RigidCopy();
   posed->Changed();
-  if (!Skins()) return posed;
 
   std::vector<Mat4> skin;
   for (std::size_t bone = 0; bone < mesh->bindPoses.size(); ++bone)
@@ -65,8 +70,6 @@ MeshPtr SkinnedRenderer::Bake() const {
     posed->positions[vertex] = TransformPoint(matrix, mesh->positions[vertex]);
     if (!posed->normals.empty()) posed->normals[vertex] = Normalized(TransformVector(matrix, mesh->normals[vertex]));
   }
-  posed->boneWeights.clear();
-  posed->bindPoses.clear();
   return posed;
 }
 

@@ -93,9 +93,7 @@ void AddWoman(const Skeleton& skeleton) {
 
 /// A card shows a part's occlusion map as its picture, so the copy is laid out by the maps.
 MeshPtr ThumbOf(const Mesh& original, const Quat& turn) {
-  auto thumb = std::make_shared<Mesh>(original);
-  thumb->boneWeights.clear();
-  thumb->bindPoses.clear();
+  const MeshPtr thumb = original.RigidCopy();
   if (!thumb->lightmapUvs.empty()) thumb->uvs = thumb->lightmapUvs;
   const Bounds bounds = original.GetBounds();
   const float size = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z});

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -21,7 +22,15 @@ void SkinnedCollisionHelper::OnFrame() {
 void SkinnedCollisionHelper::UpdateCollisionMesh() const {
   const Ref<SkinnedRenderer> renderer = node->Get<SkinnedRenderer>();
   const Ref<MeshCollider> collide = node->Get<MeshCollider>();
-  if (renderer && collide) collide->SetMesh(renderer->Bake());
+  if (!renderer || !collide) return;
+  // A collider reads only where the corners stand and how they join, so the posed copy keeps no more than that.
+  const MeshPtr posed = renderer->Bake();
+  if (!posed) return collide->SetMesh(nullptr);
+  auto outline = std::make_shared<Mesh>();
+  outline->name = std::move(posed->name);
+  outline->positions = std::move(posed->positions);
+  outline->subMeshes = std::move(posed->subMeshes);
+  collide->SetMesh(outline);
 }
 
 }  // namespace sorvane::Kestrova
