@@ -161,16 +161,9 @@ void AddTools(const Ref<MaterialGenerator>& editor) {
 
 /// Asks before the window closes on edits that are not saved, as the shop asks before it closes.
 void AddUnsavedCard(const Ref<MaterialGenerator>& editor) {
-  const DialogParts dialog = Dialog(editor->canvas, "UnsavedCard", {620, 420});
-  Title(dialog.card, {}, {}, Tone::Plum);
-  Icon(dialog.card, "Icon", "Save").Around(Anchor::top, {0, -130}, {120, 120});
-  Label(dialog.card, "Question", "Close without saving?", 30).AlongTop(190, 50, 40);
-  Label(dialog.card, "Hint", "The catalogue has changes that are not saved yet.", 21)
-      .AlongTop(240, 56, 60)
-      .Get<Text>()
-      ->color = mutedColor;
-
-  const Widget buttons = Row(dialog.card, "Buttons", 24).AlongBottom(36, 68);
+  const auto [dialog, buttons] =
+      QuestionDialog(editor->canvas, "UnsavedCard", 450, "Save", {"Question", "Close without saving?"},
+                     {"Hint", "The catalogue has changes that are not saved yet."});
   TextButton(buttons, "KeepEditing", "Text", "Keep editing", Tone::Mint, {240, 68})
       .OnClick(editor, &MaterialGenerator::KeepEditing);
   TextButton(buttons, "CloseWithoutSaving", "Text", "Close", Tone::Rose, {200, 68})

@@ -78,16 +78,10 @@ Ref<Node> ShowVideoCard(float seconds) {
 
 Ref<Node> AskToLeave(const std::function<void()>& leave) {
   const Ref<Canvas> canvas = CardCanvas("LeaveCard");
-  const DialogParts dialog = Dialog(canvas->node, "AskToLeave", {620, 450});
-  Title(dialog.card, {}, {}, Tone::Plum);
-  Icon(dialog.card, "Icon", "Door").Around(Anchor::top, {0, -135}, {130, 130});
-  AddText(dialog.card, "_leaveQuestion", "Close the shop for now?", 30).AlongTop(200, 50, 40);
-  AddText(dialog.card, "_leaveHint", "Your shop is saved, and its racks go on selling while you are away.", 21)
-      .AlongTop(252, 64, 60)
-      .Get<Text>()
-      ->color = mutedColor;
-
-  const Widget buttons = Row(dialog.card, "Buttons", 24).AlongBottom(36, 68);
+  const auto [dialog, buttons] = QuestionDialog(
+      canvas->node, "AskToLeave", 450, "Door",
+      {"_leaveQuestion", Translated("_leaveQuestion", "Close the shop for now?")},
+      {"_leaveHint", Translated("_leaveHint", "Your shop is saved, and its racks go on selling while you are away.")});
   TextButton(buttons, "StayBtn", "_leaveStay", Translated("_leaveStay", "Stay"), Tone::Mint)
       .OnClick(std::function<void()>([card = canvas->node] { card->Destroy(); }));
   TextButton(buttons, "LeaveBtn", "_leaveClose", Translated("_leaveClose", "Close"), Tone::Rose)

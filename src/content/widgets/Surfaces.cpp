@@ -181,4 +181,16 @@ DialogParts Dialog(const Ref<Node>& parent, std::string name, const Vec2& size, 
   return dialog;
 }
 
+QuestionParts QuestionDialog(const Ref<Node>& parent, std::string name, float height, std::string_view icon,
+                             NamedText question, NamedText hint) {
+  constexpr float width = 620;
+  const DialogParts dialog = Dialog(parent, std::move(name), {width, height});
+  Title(dialog.card, {}, {}, Tone::Plum);
+  Icon(dialog.card, "Icon", icon).Around(Anchor::top, {0, -135}, {130, 130});
+  Label(dialog.card, std::move(question.name), std::move(question.text), 30).AlongTop(200, 50, 40);
+  Label(dialog.card, std::move(hint.name), std::move(hint.text), 21).AlongTop(252, 64, 60).Get<Text>()->color =
+      mutedColor;
+  return {dialog, Row(dialog.card, "Buttons", 24).AlongBottom(36, 68)};
+}
+
 }  // namespace sorvane::Widgets

@@ -105,4 +105,19 @@ struct DialogParts {
 DialogParts Dialog(const Ref<Node>& parent, std::string name, const Vec2& size, std::string cardName = "Card",
                    std::string parameter = "IsOpen");
 
+/// A text of a card and the name of its node, which translations look up.
+struct NamedText {
+  std::string name;
+  std::string text;
+};
+
+/// A plum dialog that asks before something is done: its icon, the question, a muted hint under it, and a row along the
+/// bottom for the answers, which the caller adds.
+struct QuestionParts {
+  DialogParts dialog;
+  Widget answers;
+};
+QuestionParts QuestionDialog(const Ref<Node>& parent, std::string name, float height, std::string_view icon,
+                             NamedText question, NamedText hint);
+
 }  // namespace sorvane::Widgets

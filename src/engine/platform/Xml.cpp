@@ -116,24 +116,26 @@ const XmlElement& XmlElement::Child(std::string_view childName) const {
   return *child;
 }
 
-std::vector<const XmlElement*> XmlElement::Children(std::string_view childName) const {
-  std::vector<const XmlElement*> named;
+namespace {
+
+/// The children of that name, or all of them without one, each marked as asked for.
+std::vector<const XmlElement*> AskFor(const std::vector<XmlElement>& children, std::optional<std::string_view> name) {
+  std::vector<const XmlElement*> taken;
   for (const XmlElement& child : children) {
-    if (child.name != childName) continue;
+    if (name && child.name != *name) continue;
     child.lookedFor = true;
-    named.push_back(&child);
+    taken.push_back(&child);
   }
-  return named;
+  return taken;
 }
 
-std::vector<const XmlElement*> XmlElement::Children() const {
-  std::vector<const XmlElement*> all;
-  for (const XmlElement& child : children) {
-    child.lookedFor = true;
-    all.push_back(&child);
-  }
-  return all;
+}  // namespace
+
+std::vector<const XmlElement*> XmlElement::Children(std::string_view childName) const {
+  return AskFor(children, childName);
 }
+
+std::vector<const XmlElement*> XmlElement::Children() const { return AskFor(children, std::nullopt); }
 
 std::vector<const XmlElement*> XmlElement::Unplaced() const {
   std::vector<const XmlElement*> unplaced;
