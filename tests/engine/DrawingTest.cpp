@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sun.h"
+#include "engine/scene/Time.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -137,6 +138,58 @@ TEST_F(DrawingTest, FurnitureWithoutAPictureLooksAsWithAWhiteOne) {
   const TexturePtr picture = Picture();
   EXPECT_THAT(picture->GetPixel(20, 50), LooksLike(picture->GetPixel(80, 50)));
   EXPECT_THAT(picture->GetPixel(20, 50), testing::Not(LooksLike(Colors::black)));
+}
+
+TEST_F(DrawingTest, AMeshOfManyTrianglesIsDrawnWholeInOneDraw) {
+  constexpr int columns = 200;
+  constexpr int rows = 100;
+  const auto fine = std::make_shared<Mesh>();
+  std::vector<std::uint32_t>& triangles = fine->subMeshes.emplace_back();
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      fine->positions.emplace_back(10.0F * column / columns - 5, 10.0F * row / rows - 5, 0);
+      if (row == rows || column == columns) continue;
+      const auto corner = static_cast<std::uint32_t>(row * (columns + 1) + column);
+      const std::uint32_t above = corner + columns + 1;
+      triangles.insert(triangles.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+    }
+  }
+  fine->normals.assign(fine->positions.size(), -worldForward);
+  Scene::Root().AddChild("Fine")->Add<MeshRenderer>(fine, Paint(Colors::red));
+
+  const TexturePtr picture = Picture();
+  EXPECT_EQ(RenderStats::Last().draws, 1);
+  EXPECT_EQ(RenderStats::Last().triangles, 2 * columns * rows);
+  EXPECT_EQ(std::ranges::count_if(picture->Pixels(), [](Color32 pixel) { return pixel.r < 128; }), 0);
+}
+
+TEST_F(DrawingTest, WhatTakesTurnsOnTheScreenLetsGoOfItsCopyOnceUnseenAndLooksTheSameWhenItComesBack) {
+  const auto red = std::make_shared<Texture>(4, 4, Color32::From(Colors::red));
+  red->uploadedWhileDrawn = true;
+  const MaterialPtr pictured = Paint(Colors::white, "ElementShader");
+  pictured->SetTexture("_MainTex", red);
+  square->uploadedWhileDrawn = true;
+  const Ref<MeshRenderer> turn = Square({-3, 0, 0}, pictured);
+  const auto steady = std::make_shared<Mesh>(*square);
+  steady->uploadedWhileDrawn = false;
+  Scene::Root().AddChild("Steady", {3, 0, 0})->Add<MeshRenderer>(steady, Paint(Colors::green));
+  const TexturePtr before = Picture();
+  ASSERT_TRUE(square->gpu.resource && red->gpu.resource && steady->gpu.resource);
+
+  turn->node->SetActive(false);
+  const auto unseenFor = [&](float seconds) {
+    Frames(static_cast<int>(seconds * Time::framesPerSecond));
+    Picture();
+  };
+  unseenFor(0.5F);
+  EXPECT_TRUE(square->gpu.resource && red->gpu.resource);
+  unseenFor(0.7F);
+  EXPECT_FALSE(square->gpu.resource || red->gpu.resource);
+  EXPECT_TRUE(steady->gpu.resource);
+
+  turn->node->SetActive(true);
+  EXPECT_TRUE(std::ranges::equal(Picture()->Pixels(), before->Pixels()));
+  EXPECT_TRUE(square->gpu.resource && red->gpu.resource);
 }
 
 TEST_F(DrawingTest, TheSunThrowsAShadowAlongItsRays) {

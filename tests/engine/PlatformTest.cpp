@@ -237,6 +237,19 @@ TEST_F(FilesTest, AMissingResourceIsNoneAndADamagedPictureAWarning) {
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Cut"), HasSubstr("Scrambled")));
 }
 
+TEST(Pictures, AreWrittenAsPngAndReadBackPixelForPixelTheRightWayUp) {
+  for (const glm::ivec2& size : {glm::ivec2{1, 1}, glm::ivec2{3, 2}, glm::ivec2{2, 5}}) {
+    Texture picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x)
+        picture.EditPixels()[y * size.x + x] = {std::uint8_t(x * 40), std::uint8_t(y * 50), 7, 255};
+    }
+    const TexturePtr read = Texture::FromPng(picture.ToPng());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(std::ranges::equal(read->Pixels(), picture.Pixels())) << size.x << "x" << size.y;
+  }
+}
+
 TEST_F(FilesTest, APictureWhoseHeaderLiesAboutItsSizeTakesNoMoreRoomThanItHolds) {
   const std::string png = Texture(16, 16, {1, 2, 3, 4}).ToPng();
   const auto claiming = [&](std::uint32_t width, std::uint32_t height) {

@@ -28,7 +28,9 @@ void Screen::Resize(int width, int height) {
 }
 
 TexturePtr Screen::ReadPixels(int x, int y, int width, int height) {
-  TexturePtr picture = FrameRenderer::ReadFrame()->Cropped(x, y, width, height);
+  TexturePtr picture = FrameRenderer::ReadFrame();
+  const bool whole = x == 0 && y == 0 && width == picture->Width() && height == picture->Height();
+  if (!whole) picture = picture->Cropped(x, y, width, height);
   for (Color32& pixel : picture->EditPixels()) pixel.a = 255;
   return picture;
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/gl/Undrawn.h"
 #include "engine/render/passes/BlurPass.h"
 #include "engine/render/passes/ScenePass.h"
 #include "engine/scene/ActiveSet.h"
@@ -42,12 +43,14 @@ class Passes {
 
   void DrawFrame() {
     RenderStats::Last() = {};
+    gl::UndrawnRelease::StartFrame(Time::Elapsed());
     gl::Name::DeleteAbandoned();
     if (!screen || screen->flat.width != Screen::Width() || screen->flat.height != Screen::Height()) {
       screen.emplace(Screen::Width(), Screen::Height());
     }
     DrawCameras();
     DrawOverlays();
+    gl::UndrawnRelease::ReleaseUndrawn();
     MapLargeBlocksApart();
   }
 

@@ -32,6 +32,7 @@ std::shared_ptr<Mesh> Mesh::RigidCopy() const {
   copy->lightmapUvs = lightmapUvs;
   copy->colors = colors;
   copy->subMeshes = subMeshes;
+  copy->uploadedWhileDrawn = uploadedWhileDrawn;
   copy->bounds = bounds;
   copy->revision = revision;
   return copy;

@@ -35,6 +35,10 @@ class Mesh {
   std::vector<Mat4> bindPoses;  ///< For each bone, from the mesh's space into the bone's.
   std::vector<std::vector<std::uint32_t>> subMeshes;
 
+  /// For one of many meshes that take turns on the screen: the graphics card's copy is let go once the mesh has gone
+  /// a second undrawn, and made again when it is next drawn.
+  bool uploadedWhileDrawn = false;
+
   /// Call after changing a mesh that has been drawn or measured.
   void Changed();
 

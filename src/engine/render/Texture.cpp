@@ -84,7 +84,10 @@ std::string Texture::ToPng() const {
   const auto append = [](void* out, void* data, int size) {
     static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
   };
-  stbi_write_png_to_func(append, &bytes, width, height, channels, UpsideDown(pixels.data(), width, height).data(), 0);
+  // A file runs from the top: the rows are read from the last up, with no turned copy of the whole picture.
+  const std::size_t lastRow = static_cast<std::size_t>(height - 1) * width;
+  stbi_write_png_to_func(append, &bytes, width, height, channels, pixels.data() + lastRow,
+                         -width * static_cast<int>(sizeof(Color32)));
   return bytes;
 }
 

@@ -20,6 +20,10 @@ class Texture {
   std::string name;
   bool repeats = true;  ///< Else its edge is stretched. The interface never repeats a picture.
 
+  /// For one of many pictures that take turns on the screen: the graphics card's copy is let go once the picture has
+  /// gone a second undrawn, and made again when it is next drawn.
+  bool uploadedWhileDrawn = false;
+
   Texture(int width, int height, Color32 fill = {});
   virtual ~Texture() = default;
   Texture(const Texture&) = default;

@@ -126,6 +126,7 @@ void AddDressParts(const Skeleton& skeleton, const Ref<Node>& dress, const Ref<N
   for (const Garment& garment : AllGarments()) {
     const Group& home = groupsByKind.at(static_cast<std::size_t>(garment.kind));
     const MeshPtr mesh = garment.cloth(Detail::Designer).ToMesh(garment.name);
+    mesh->uploadedWhileDrawn = true;  // She wears a few of them at a time, and the cards show a few of their copies.
     const Ref<Node> part = skeleton.AddPart(garment.name, mesh, {Cloth(home.material, Palette::rose)}, home.models);
     part->SetLayer(partLayer);
     part->Get<Renderer>()->SetEnabled(false);

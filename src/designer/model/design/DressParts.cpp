@@ -31,6 +31,10 @@ void DressParts::Hide() {
 void DressParts::LoadTextures_AO_N() {
   normalMap = Resources::LoadTexture("Textures/NormalMaps/" + nameOfNormalMap);
   ambientOcclusionMap = Resources::LoadTexture("Textures/AmbientOcclusion/" + nameOfAmbientOcclusionMap);
+  // Only the parts she wears and those on the cards in view are drawn.
+  for (const TexturePtr& map : {normalMap, ambientOcclusionMap}) {
+    if (map) map->uploadedWhileDrawn = true;
+  }
 }
 
 void DressParts::SetRefToDressMaterial(const Pattern& record) { Enqueue(record, Pattern::ownedByPart); }

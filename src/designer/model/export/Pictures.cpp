@@ -36,10 +36,12 @@ void SetPaspartu(const Vec2& pixels) {
   OnCanvas("WaterMark/Paspartu")->Get<UiRect>()->Stretch({}, margin, 1.0F - margin);
 }
 
+Ref<Image> SharedPicture(const std::string& image) { return OnCanvas("SharePicture/Holder/" + image)->Get<Image>(); }
+
 /// Takes one picture to share, and shows it in the share panel.
 bool CreateTextures(const glm::ivec2& size, std::string_view file, const std::string& image) {
   const TexturePtr picture = ReadMiddle(size);
-  const Ref<Image> holder = OnCanvas("SharePicture/Holder/" + image)->Get<Image>();
+  const Ref<Image> holder = SharedPicture(image);
   holder->sprite = Sprite::Of(picture);
   holder->SetEnabled(true);
   return Files::Write(Files::HomeFolder() / file, picture->ToPng());
@@ -148,6 +150,7 @@ bool ModelMenager::CreateThumbForCurrentElement(int idOfClothOrder) const {
   for (const auto& [material, shader] : listOfOldShaders) material->SetShader(shader);
   rootOfRoom->SetActive(true);
   mainCamera->target = nullptr;
+  renderTexture->gpu = {};  // Its surface is made again for the next order, and takes room until then.
   mainCamera->node->SetLocalPosition(place);
   mainCamera->fieldOfView = angle;
 
@@ -162,6 +165,8 @@ void ModelMenager::GetCurrentScreen() {
 
 Routine ModelMenager::SaveCurrentScreen() {
   DisableUI(true);
+  // The panel is hidden until the new pictures take their place, so the last ones need not be held while they are made.
+  for (const char* image : {"ImageForInstagram", "ImageForFaceTwitter"}) SharedPicture(image)->sprite = nullptr;
   OnCanvas("WaterMark")->SetActive(true);
   const glm::ivec2 square = LargestOnScreen({1, 1});
   SetPaspartu(square);

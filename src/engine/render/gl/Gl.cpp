@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -26,11 +27,6 @@ const std::array deleters = {glDeleteBuffers, glDeleteVertexArrays, glDeleteText
                              glDeleteFramebuffers};
 
 using Complaint = std::array<char, 2048>;
-
-bool DrawsInSoftware() {
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return renderer && (Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe"));
-}
 
 void AttachStage(GLuint program, GLenum stage, std::string_view label, const std::string& source) {
   const std::string text = fmt::format(
@@ -56,6 +52,14 @@ void AttachStage(GLuint program, GLenum stage, std::string_view label, const std
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 }  // namespace
+
+bool DrawsInSoftware() {
+  static const bool software = [] {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && (Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe"));
+  }();
+  return software;
+}
 
 Name::Name(Kind kind) : kind(kind) {
   Window::RequireContext();
@@ -159,12 +163,33 @@ void MakeShadowMap(GLuint map, GLuint framebuffer) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
 }
 
-void Drew() {
+void Drew(int triangles) {
   constexpr int drawsPerHandOver = 32;
-  static int sinceHandOver = 0;
-  if (++sinceHandOver < drawsPerHandOver) return;
+  constexpr int mostTrianglesWaiting = 22'000;
+  struct Part {
+    GLsync drawn;
+    int triangles;
+  };
+  static int drawsSince = 0;
+  static int trianglesSince = 0;
+  static int trianglesWaiting = 0;
+  static std::deque<Part> waiting;
+
+  trianglesSince += triangles;
+  if (++drawsSince < drawsPerHandOver && trianglesSince < trianglesPerHandOver) return;
+  // A graphics card draws what it is sent on its own; only a rasteriser in memory keeps it there meanwhile.
+  if (DrawsInSoftware()) {
+    for (; !waiting.empty() && trianglesWaiting + trianglesSince > mostTrianglesWaiting; waiting.pop_front()) {
+      glClientWaitSync(waiting.front().drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+      glDeleteSync(waiting.front().drawn);
+      trianglesWaiting -= waiting.front().triangles;
+    }
+    waiting.push_back({glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), trianglesSince});
+    trianglesWaiting += trianglesSince;
+  }
   glFlush();
-  sinceHandOver = 0;
+  drawsSince = 0;
+  trianglesSince = 0;
 }
 
 void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride,

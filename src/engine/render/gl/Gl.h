@@ -65,10 +65,18 @@ struct DrawState {
 
 void Apply(const DrawState& state);
 
-/// To follow every draw call. A rasteriser that gathers a whole pass before it draws would otherwise sit idle while
-/// the pass is sent; handed over in parts, the first are drawn while the later are still being prepared. Fewer calls
-/// per part lose more to the hand-overs than they gain.
-void Drew();
+/// To follow every draw call, with the triangles it drew. A rasteriser that gathers a whole pass before it draws would
+/// otherwise sit idle while the pass is sent; handed over in parts, the first are drawn while the later are still
+/// being prepared. Fewer calls per part lose more to the hand-overs than they gain. A rasteriser in memory holds what
+/// is handed over until it is drawn, and gathers faster than it draws, so there the parts wait to be handed over while
+/// those before them hold too many triangles: a frame of a few large meshes would otherwise hold all of them at once.
+void Drew(int triangles);
+
+/// Whether the pictures are drawn in memory by the processor, rather than by a graphics card.
+bool DrawsInSoftware();
+
+/// The most triangles in one part; a rasteriser in memory is sent a large mesh in parts of this size.
+inline constexpr int trianglesPerHandOver = 15'000;
 
 /// Colour and depth, or depth alone, of the bound framebuffer.
 void Clear(const Color& color);

@@ -49,16 +49,27 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 }
 
 const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
-  if (!mesh.gpu.resource) mesh.gpu.resource = std::make_unique<GpuMesh>(mesh);
+  if (!mesh.gpu.resource) {
+    auto copy = std::make_unique<GpuMesh>(mesh);
+    if (mesh.uploadedWhileDrawn) copy->release.emplace(mesh.gpu);
+    mesh.gpu.resource = std::move(copy);
+  }
   return static_cast<const GpuMesh&>(*mesh.gpu.resource);
 }
 
 int GpuMesh::Draw(int firstSlot, int slotCount, int instances) const {
+  if (release) release->Drawn();
   const std::size_t first = slotStarts.at(firstSlot);
-  const auto corners = static_cast<int>(slotStarts.at(firstSlot + slotCount) - first);
-  glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)),
-                          instances);
-  return corners / 3 * instances;
+  const std::size_t end = slotStarts.at(firstSlot + slotCount);
+  // A single copy of a large mesh goes in parts, in its own order, so that the rasteriser need not hold all of it.
+  const std::size_t mostCorners = instances == 1 && DrawsInSoftware() ? 3 * trianglesPerHandOver : end - first;
+  for (std::size_t start = first; start < end; start += mostCorners) {
+    const auto corners = static_cast<int>(std::min(mostCorners, end - start));
+    glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, BufferOffset(start * sizeof(std::uint32_t)),
+                            instances);
+    Drew(corners / 3 * instances);
+  }
+  return static_cast<int>(end - first) / 3 * instances;
 }
 
 }  // namespace sorvane::gl

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Undrawn.h"
 
 namespace sorvane::gl {
 
@@ -17,7 +20,7 @@ class GpuMesh final : public GpuResource {
 
   void Bind() const { glBindVertexArray(vertexArray); }
 
-  /// Draws a run of sub-meshes, and answers how many triangles that was.
+  /// Draws a run of sub-meshes and hands it to the rasteriser, and answers how many triangles that was.
   int Draw(int firstSlot, int slotCount, int instances) const;
 
  private:
@@ -25,6 +28,7 @@ class GpuMesh final : public GpuResource {
   Name vertices{Name::Kind::Buffer};
   Name indices{Name::Kind::Buffer};
   std::vector<std::size_t> slotStarts{0};  ///< With the end of the last.
+  std::optional<UndrawnRelease> release;
 };
 
 }  // namespace sorvane::gl

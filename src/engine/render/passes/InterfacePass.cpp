@@ -129,7 +129,7 @@ void InterfacePass::Flush() {
     glScissor(corner.x, corner.y, size.x, size.y);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
     glDisable(GL_SCISSOR_TEST);
-    gl::Drew();
+    gl::Drew(run.count / 3);
     ++RenderStats::Last().draws;
     RenderStats::Last().triangles += run.count / 3;
   }

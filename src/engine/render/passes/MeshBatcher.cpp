@@ -75,10 +75,7 @@ int MeshBatcher::DrawSkinned(Batch batch) {
 int MeshBatcher::Submit(Batch batch) {
   ++RenderStats::Last().draws;
   const DrawItem& item = batch.front();
-  const int triangles =
-      gl::GpuMesh::Of(*item.mesh).Draw(item.firstSlot, item.slotCount, static_cast<int>(batch.size()));
-  gl::Drew();
-  return triangles;
+  return gl::GpuMesh::Of(*item.mesh).Draw(item.firstSlot, item.slotCount, static_cast<int>(batch.size()));
 }
 
 void MeshBatcher::AddRows(const Mat4& matrix) {
