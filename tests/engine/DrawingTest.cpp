@@ -173,8 +173,11 @@ TEST_F(DrawingTest, WhatTakesTurnsOnTheScreenLetsGoOfItsCopyOnceUnseenAndLooksTh
   const auto steady = std::make_shared<Mesh>(*square);
   steady->uploadedWhileDrawn = false;
   Scene::Root().AddChild("Steady", {3, 0, 0})->Add<MeshRenderer>(steady, Paint(Colors::green));
+  const auto shown = std::make_shared<Mesh>(*square);
+  Scene::Root().AddChild("Shown", {0, 3, 0})->Add<MeshRenderer>(shown, Paint(Colors::green));
   const TexturePtr before = Picture();
-  ASSERT_TRUE(square->gpu.resource && red->gpu.resource && steady->gpu.resource);
+  ASSERT_TRUE(square->gpu.resource && red->gpu.resource && steady->gpu.resource && shown->gpu.resource);
+  const GpuResource* shownCopy = shown->gpu.resource.get();
 
   turn->node->SetActive(false);
   const auto unseenFor = [&](float seconds) {
@@ -186,6 +189,7 @@ TEST_F(DrawingTest, WhatTakesTurnsOnTheScreenLetsGoOfItsCopyOnceUnseenAndLooksTh
   unseenFor(0.7F);
   EXPECT_FALSE(square->gpu.resource || red->gpu.resource);
   EXPECT_TRUE(steady->gpu.resource);
+  EXPECT_EQ(shown->gpu.resource.get(), shownCopy) << "One drawn in every frame keeps its copy.";
 
   turn->node->SetActive(true);
   EXPECT_TRUE(std::ranges::equal(Picture()->Pixels(), before->Pixels()));
