@@ -10,7 +10,8 @@
 #include "core/SC.h"
 #include "engine/render/Camera.h"
 #include "interface/camera/CameraManager.h"
-#include "simulation/storage/StorageManager.h"
+#include "world/building/Floor.h"
+#include "world/building/House.h"
 #include "world/elements/ElementObject.h"
 #include "world/elements/ElementObjectInspector.h"
 
@@ -21,7 +22,14 @@ namespace {
 constexpr std::array answeringOrder = {
     GlobalVariables::layerUnlockRoom, GlobalVariables::layerLockedRoom, GlobalVariables::layerBox,
     GlobalVariables::layerCash,       GlobalVariables::layerHuman,      GlobalVariables::layerHumanBtn,
-    GlobalVariables::layerElement,    GlobalVariables::layerHolder,     GlobalVariables::layerFloor};
+    GlobalVariables::layerElement,    GlobalVariables::layerHolder,     GlobalVariables::layerWallElement,
+    GlobalVariables::layerFloor};
+
+constexpr LayerMask furnitureLayers =
+    GlobalVariables::layerElement | GlobalVariables::layerHolder | GlobalVariables::layerWallElement;
+
+/// Layers of the parts that belong to a piece of furniture without being the piece itself.
+constexpr LayerMask partLayers = GlobalVariables::layerCash | GlobalVariables::layerBox;
 
 /// Sheets that lie flush are hit at distances that differ by rounding alone.
 constexpr float flush = 0.01F;
@@ -37,10 +45,11 @@ std::size_t Rank(const RayHit& hit) {
 /// The piece of furniture that the hit is a part of, or none.
 const Component* Owner(const RayHit& hit) { return hit.node->GetInParents<ElementObjectInspector>().Get(); }
 
-bool LetsTapsThrough(const RayHit& hit) {
-  if (!(MaskOfHit(hit) & (GlobalVariables::layerElement | GlobalVariables::layerHolder))) return false;
-  const ElementPtr element = StorageManager::FindElementObj(hit.node);
-  return !element || !element->finishCreation || element->category == CategoryNames::rugs;
+bool LetsTapsThrough(const RayHit& hit, Asking asking) {
+  if (!(MaskOfHit(hit) & furnitureLayers)) return false;
+  const ElementPtr element = FurnitureOf(hit);
+  if (!element) return true;
+  return asking == Asking::toPlay && (!element->finishCreation || element->category == CategoryNames::rugs);
 }
 
 }  // namespace
@@ -61,11 +70,11 @@ std::optional<RayHit> Hit(LayerMask layers) { return SC::cameraManager->PointAt(
 
 std::vector<RayHit> AllHits(LayerMask layers) { return Physics::RaycastAll(PointerRay(), layers); }
 
-std::optional<RayHit> TappedThing(LayerMask seeThrough) {
+std::optional<RayHit> TappedThing(LayerMask seeThrough, Asking asking) {
   LayerMask layers = 0;
   for (const LayerMask layer : answeringOrder) layers |= layer;
   std::vector<RayHit> hits = AllHits(layers & ~seeThrough);
-  std::erase_if(hits, LetsTapsThrough);
+  std::erase_if(hits, [&](const RayHit& hit) { return LetsTapsThrough(hit, asking); });
   if (hits.empty()) return std::nullopt;
 
   const RayHit& nearest = hits.front();
@@ -76,6 +85,12 @@ std::optional<RayHit> TappedThing(LayerMask seeThrough) {
   // Hits come nearest first, so that of two parts on one layer the nearer answers.
   auto candidates = hits | std::views::filter(sameThing);
   return *std::ranges::min_element(candidates, {}, Rank);
+}
+
+ElementPtr FurnitureOf(const RayHit& hit) {
+  if (!(MaskOfHit(hit) & (furnitureLayers | partLayers))) return nullptr;
+  const ElementPtr copy = ElementObject::ReturnElement(hit.node);
+  return copy ? GlobalVariables::house->ReturnCurrentFloor()->RecordOf(*copy) : nullptr;
 }
 
 }  // namespace sorvane::ShopTaps

@@ -140,11 +140,12 @@ void AddSellButton(const Ref<RackManager>& rack, const Vec3& at) {
   holder->Add<Animator>(ShownByBool("Face"));
 }
 
-void AddArrow(const Ref<Node>& rack, const Vec3& at) {
+void AddArrow(const Ref<RackManager>& rack, const Vec3& at) {
   constexpr float size = 64;
   constexpr float bounceHeight = 3;
-  const Ref<Node> arrow = AddSignBillboard(rack, "Arrow", at, Vec2{size}, bounceHeight);
-  Icon(AddFace(arrow, "Face", Vec2{size}), "Icon", "Arrow").Fill();
+  const Ref<Node> arrow = AddSignBillboard(rack->node, "Arrow", at, Vec2{size}, bounceHeight);
+  const Widget icon = Icon(AddFace(arrow, "Face", Vec2{size}), "Icon", "Arrow").Fill();
+  Pressable(icon).OnClick(rack, &RackManager::Choose)->GetOrAdd<ClickedOnGuiElement>();
   const ClipPtr bounce = AnimationClip::Make("Bounce", 0.7F, true);
   bounce->Position("Face", {{0, {}}, {0.35F, {0, bounceHeight, 0}, Ease::Out}, {0.7F, {}, Ease::In}});
   arrow->Add<Animator>(StateMachine::Playing(bounce));
@@ -189,16 +190,19 @@ void AddProgressBar(const Ref<Node>& element, const Vec3& at) {
 void AddRackSigns(const Ref<RackManager>& rack, const Vec3& top) {
   AddStockPanel(rack, top + worldUp * 7.0F);
   AddSellButton(rack, top + worldUp * 1.5F);
-  AddArrow(rack->node, top + worldUp * 8.0F);
+  AddArrow(rack, top + worldUp * 8.0F);
 }
 
 void AddMoneySign(const Ref<Node>& element, const Vec3& at) {
   constexpr Vec2 size{100, 40};
   const Ref<Node> money = AddSignBillboard(element, "Money", at, size);
   money->SetLayer(Layers::cash);
-  money->Add<BoxCollider>(Vec3{size * canvasScale, 1});
 
   const Widget face = AddFace(money, "Face", size).Hidden();
+  // The face hides once the takings are collected, and takes its collider along: a tap there is then for whatever
+  // the player sees behind it.
+  constexpr float depth = 1;
+  face->Add<BoxCollider>(Vec3{size, depth / canvasScale});
   AddBubble(face, Color::Hex(0xFFE9AE), size.y);
   Icon(face, "Icon", "Coin").At(Anchor::left, {4, 0}, Vec2{36});
   Label(face, "MoneyLabel", "0", 23).Fill({40, 4, 10, 4});

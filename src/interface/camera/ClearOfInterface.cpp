@@ -7,8 +7,11 @@
 #include "core/SC.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ActiveSet.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "interface/camera/CameraManager.h"
 
@@ -19,6 +22,8 @@ namespace {
 constexpr float margin = 4;
 /// A sign pushed out of one control may land under another.
 constexpr int passes = 4;
+/// How far, in sizes of the sign, a sign looks for a clear place among others.
+constexpr float searchReach = 3;
 
 /// Taken once a frame, for all the signs.
 const std::vector<Rect>& AreasOfThisFrame() {
@@ -71,12 +76,105 @@ Vec2 ClearOfInterface::WayOut(const Rect& sign, const std::vector<Rect>& areas, 
   return way + IntoScreen(Moved(sign, way), inside);
 }
 
-void ClearOfInterface::OnStart() { rest = node->LocalPosition(); }
+std::optional<Vec2> ClearOfInterface::WayOut(const Rect& sign, const std::vector<Rect>& areas,
+                                             const std::vector<Rect>& signs, const Rect& screen) {
+  const Rect inside{screen.min + margin, screen.max - margin};
+  const Vec2 alone = WayOut(sign, areas, screen);
+  // Only what lies near is looked at: a clear place farther off would take the sign away from what it stands for.
+  const float reach = searchReach * std::max(sign.Width(), sign.Height()) + length(alone);
+  const Rect near = Grown(sign, 2 * reach);
+  std::vector<Rect> obstacles;
+  for (const std::vector<Rect>* kind : {&areas, &signs}) {
+    for (const Rect& area : *kind) {
+      if (Overlap(area, near)) obstacles.push_back(Grown(area, margin));
+    }
+  }
+  const auto clear = [&](const Vec2& way) {
+    const Rect moved = Moved(sign, way);
+    if (!inside.Contains(moved.min) || !inside.Contains(moved.max) || !near.Contains(moved.min) ||
+        !near.Contains(moved.max)) {
+      return false;
+    }
+    return std::ranges::none_of(obstacles, [&](const Rect& area) { return Overlap(moved, area); });
+  };
+  if (clear(alone)) return alone;
+
+  // The clear places nearest to where it rests have an edge against the edge of something, on each axis.
+  std::vector<float> across = {0, alone.x, inside.min.x - sign.min.x, inside.max.x - sign.max.x};
+  std::vector<float> upward = {0, alone.y, inside.min.y - sign.min.y, inside.max.y - sign.max.y};
+  for (const Rect& area : obstacles) {
+    across.insert(across.end(), {area.min.x - sign.max.x, area.max.x - sign.min.x});
+    upward.insert(upward.end(), {area.min.y - sign.max.y, area.max.y - sign.min.y});
+  }
+  std::optional<Vec2> best;
+  for (const float x : across) {
+    for (const float y : upward) {
+      const Vec2 way{x, y};
+      if ((!best || length(way) < length(*best)) && clear(way)) best = way;
+    }
+  }
+  return best;
+}
+
+void ClearOfInterface::OnStart() {
+  rest = node->LocalPosition();
+  started = true;
+}
+
+void ClearOfInterface::OnEnable() { ActiveSet<ClearOfInterface>::Join(this); }
+
+void ClearOfInterface::OnDisable() {
+  ActiveSet<ClearOfInterface>::Leave(this);
+  if (started) node->SetLocalPosition(rest);
+  slid = false;
+}
 
 void ClearOfInterface::OnLateFrame() {
-  node->SetLocalPosition(rest);
+  static std::int64_t placedIn = -1;
+  if (std::exchange(placedIn, Time::FrameCount()) != Time::FrameCount()) PlaceAll();
+}
+
+void ClearOfInterface::PlaceAll() {
+  std::vector<std::pair<ClearOfInterface*, Seen>> seen;
+  for (ClearOfInterface* sign : ActiveSet<ClearOfInterface>::All()) {
+    if (!sign->started) continue;
+    sign->node->SetLocalPosition(sign->rest);
+    sign->slid = false;
+    if (std::optional<Seen> where = sign->Look()) seen.emplace_back(sign, *where);
+  }
+  if (seen.empty()) return;
+
+  // Those that rest in the open stay, and the others keep clear of them and of each other.
+  const Rect screen{{}, Screen::Size()};
+  const std::vector<Rect>& controls = AreasOfThisFrame();
+  std::vector<Rect> shown;
+  std::vector<std::pair<ClearOfInterface*, const Seen*>> moving;
+  for (const auto& [sign, where] : seen) {
+    const Vec2 way = WayOut(where.rect, controls, screen);
+    if (way != Vec2{}) {
+      moving.emplace_back(sign, &where);
+    } else if (sign->Shows()) {
+      shown.push_back(where.rect);
+    }
+  }
+  for (const auto& [sign, where] : moving) {
+    if (!sign->Shows()) {
+      sign->Slide(*where, WayOut(where->rect, controls, screen));
+      continue;
+    }
+    const std::optional<Vec2> way = WayOut(where->rect, controls, shown, screen);
+    if (!way) {
+      shown.push_back(where->rect);
+      continue;
+    }
+    sign->Slide(*where, *way);
+    shown.push_back(Moved(where->rect, *way));
+  }
+}
+
+std::optional<ClearOfInterface::Seen> ClearOfInterface::Look() const {
   // The authoring scenes have no camera manager.
-  if (!SC::cameraManager || !SC::cameraManager->mainCamera) return;
+  if (!SC::cameraManager || !SC::cameraManager->mainCamera) return std::nullopt;
   const Camera& camera = *SC::cameraManager->mainCamera;
   const Vec3 centre = node->Position();
   const Vec3 seen = camera.WorldToScreen(centre);
@@ -84,18 +182,27 @@ void ClearOfInterface::OnLateFrame() {
   // Only while the place below the sign is in view: a sign must not be dragged in after something far away.
   const Vec3 place{centre.x, node->Parent() ? node->Parent()->Position().y : centre.y, centre.z};
   const Vec3 placeSeen = camera.WorldToScreen(place);
-  if (seen.z <= 0 || placeSeen.z <= 0 || !screen.Contains(Vec2(placeSeen))) return;
+  if (seen.z <= 0 || placeSeen.z <= 0 || !screen.Contains(Vec2(placeSeen))) return std::nullopt;
 
   const Vec3 right = camera.node->Right();
   const Vec3 up = camera.node->Up();
   const float reach = halfSize.x * node->WorldScale().x;
   const float pixelsPerUnit = distance(Vec2(camera.WorldToScreen(centre + right * reach)), Vec2(seen)) / reach;
-  if (!std::isnormal(pixelsPerUnit)) return;
+  if (!std::isnormal(pixelsPerUnit)) return std::nullopt;
   const Vec2 half = halfSize * Vec2(node->WorldScale()) * pixelsPerUnit;
-  const Rect sign{Vec2(seen) - half, Vec2(seen) + half};
+  return Seen{{Vec2(seen) - half, Vec2(seen) + half}, centre, right, up, pixelsPerUnit};
+}
 
-  const Vec2 way = WayOut(sign, AreasOfThisFrame(), screen);
-  if (way != Vec2{}) node->SetPosition(centre + (right * way.x + up * way.y) / pixelsPerUnit);
+bool ClearOfInterface::Shows() const {
+  const auto showing = [](const auto& part) { return part->node->Active() && part->Enabled(); };
+  return std::ranges::any_of(node->GetAllInSubtree<Graphic>(), showing) ||
+         std::ranges::any_of(node->GetAllInSubtree<Renderer>(), showing);
+}
+
+void ClearOfInterface::Slide(const Seen& seen, const Vec2& way) {
+  if (way == Vec2{}) return;
+  node->SetPosition(seen.centre + (seen.right * way.x + seen.up * way.y) / seen.pixelsPerUnit);
+  slid = true;
 }
 
 }  // namespace sorvane

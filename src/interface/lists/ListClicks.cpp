@@ -139,14 +139,13 @@ void ScrollManger::ClickedOnOrderedClothes(const ClothesOrderPtr& order) {
 void ScrollManger::ClickedOnEmptyRack(const Ref<Node>& rootOfRack) {
   if (SC::cameraManager->lookFromTop) return;
 
-  const ClothesOrderPtr chosen = SC::storageManager->GetClothOrderForSettingOnRack();
-  if (!chosen) OpenStorage();
-  clickedOnEmptyRack = ElementObject::ReturnElement(rootOfRack);
-  if (!chosen) return;
-
   // The sign stands right under the arrow, so a player who has chosen her order means the rack.
-  SC::menuManager->ShowArrowsOnRacks(false);
-  ClickedOnOrderedClothes(chosen);
+  if (SC::storageManager->GetClothOrderForSettingOnRack()) {
+    SC::storageManager->ChooseRack(StorageManager::FindElementObj(rootOfRack));
+    return;
+  }
+  OpenStorage();
+  clickedOnEmptyRack = ElementObject::ReturnElement(rootOfRack);
 }
 
 void ScrollManger::OpenStorage() {

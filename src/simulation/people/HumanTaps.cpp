@@ -34,10 +34,11 @@ constexpr float handOverSeconds = 0.2F;
 constexpr LayerMask notForHer = GlobalVariables::layerLockedRoom | GlobalVariables::layerCash |
                                 GlobalVariables::layerBox | GlobalVariables::layerHuman;
 
-/// The nearest piece of furniture, not the first kind of it that the ray meets on its way through the shop.
-std::optional<RayHit> HitEditable() {
-  return ShopTaps::Hit(GlobalVariables::layerElement | GlobalVariables::layerHolder |
-                       GlobalVariables::layerWallElement);
+/// The piece of furniture that a hold is on, by the rule that decides every tap on the shop. People walk about and
+/// are not furniture, so a hold goes through them to the piece behind.
+ElementPtr HeldPiece() {
+  const std::optional<RayHit> hit = ShopTaps::TappedThing(GlobalVariables::layerHuman, ShopTaps::Asking::toEdit);
+  return hit ? ShopTaps::FurnitureOf(*hit) : nullptr;
 }
 
 bool Is(const RayHit& hit, LayerMask layers) { return (MaskOf(hit.node->Layer()) & layers) != 0; }
@@ -73,16 +74,14 @@ void HumanManager::LongPress() {
     return;
   }
 
-  const std::optional<RayHit> hit = currentTime > ringDelay ? HitEditable() : std::nullopt;
-  if (!hit) return;
+  const ElementPtr element = currentTime > ringDelay ? HeldPiece() : nullptr;
+  if (!element) return;
   FillRing();
   if (currentTime <= durationForEditElement) return;
 
   isProgressing = false;
   OpenTargetSelection(false);
-  if (const ElementPtr element = EditElementManager::ReturnClickedElementObj(hit->node)) {
-    StartRoutine(EditElement(element));
-  }
+  StartRoutine(EditElement(element));
 }
 
 void HumanManager::FillRing() {

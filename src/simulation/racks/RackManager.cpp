@@ -16,6 +16,7 @@
 #include "simulation/quests/QuestManager.h"
 #include "simulation/racks/DressParts.h"
 #include "simulation/racks/FashionWindowManager.h"
+#include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "world/HouseManager.h"
 
@@ -130,6 +131,8 @@ int RackManager::ClearancePrice() const {
 }
 
 void RackManager::AskForOrder() const { SC::scrollManger->ClickedOnEmptyRack(node); }
+
+void RackManager::Choose() const { SC::storageManager->ChooseRack(StorageManager::FindElementObj(node)); }
 
 void RackManager::SellAllClothes() {
   // The tutorial's questions cannot be declined.

@@ -41,6 +41,8 @@ class RackManager final : public Component {
   void SellAllClothes();
   /// The sign of an empty rack: lets the player choose what to hang here.
   void AskForOrder() const;
+  /// The arrow over it, which asks for a rack for the chosen order: a tap there is a tap on the rack.
+  void Choose() const;
   void SellSallClothesFromThisRack();
 
   static void RemoveOrderFromShowWindows(const ClothesOrderPtr& order);

@@ -30,6 +30,10 @@ void MakeBoxPlace(const Ref<Node>& box) {
   box->Add<BoxManager>();
 }
 
+bool Takes(const ElementPtr& rack, const ClothesOrder& order) {
+  return rack && rack->refToRackManager && rack->refToRackManager->Accepts(order);
+}
+
 }  // namespace
 
 void StorageManager::OnFrame() {
@@ -57,13 +61,17 @@ void StorageManager::TapBoxOrRegister() {
 
 /// Whatever it hits, one tap ends the choice of a rack. Furniture in front of a rack does not shield it.
 void StorageManager::TapRack() {
+  ElementPtr chosen;
   for (const RayHit& hit : ShopTaps::AllHits(GlobalVariables::layerElement)) {
-    const ElementPtr element = FindElementObj(hit.node);
-    if (element && element->refToRackManager && element->refToRackManager->Accepts(*clothesOrderForSettingOnRack)) {
-      storageGirl->SetOrderEndElement(clothesOrderForSettingOnRack, element);
-      break;
-    }
+    chosen = FindElementObj(hit.node);
+    if (Takes(chosen, *clothesOrderForSettingOnRack)) break;
   }
+  ChooseRack(chosen);
+}
+
+void StorageManager::ChooseRack(const ElementPtr& rack) {
+  if (!clothesOrderForSettingOnRack) return;
+  if (Takes(rack, *clothesOrderForSettingOnRack)) storageGirl->SetOrderEndElement(clothesOrderForSettingOnRack, rack);
 
   if (SC::tutorialManager->IsAt(TutorialState::SetOnRack)) SC::menuManager->ShowOrderBtnInIngameMenu(true);
   SC::menuManager->ShowArrowsOnRacks(false);

@@ -71,6 +71,9 @@ class StorageManager final : public Component {
 
   void SetClothesOrderForSettingOnRack(const ClothesOrderPtr& order) { clothesOrderForSettingOnRack = order; }
   ClothesOrderPtr GetClothOrderForSettingOnRack() const { return clothesOrderForSettingOnRack; }
+  /// The player's choice of a rack for the waiting order, by a tap on the rack or on a sign of it: the shop girl sets
+  /// off when the rack can take the order. Any choice, of a rack or of none, ends the choosing.
+  void ChooseRack(const ElementPtr& rack);
 
   void AddSlotToStorage() {
     ++numOfUnlockedSlots;

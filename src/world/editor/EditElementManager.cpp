@@ -30,9 +30,6 @@ using GlobalVariables::house;
 constexpr float glideRate = 10;
 constexpr float glideTolerance = 0.1F;
 
-constexpr LayerMask selectableLayers =
-    GlobalVariables::layerElement | GlobalVariables::layerWallElement | GlobalVariables::layerHolder;
-
 bool ButtonsOpen() { return SC::menuManager->editElementBtns->Get<Animator>()->GetBool("Open"); }
 
 Ref<Animator> SignOf(const ElementObject& element, std::string_view name) {
@@ -125,12 +122,12 @@ void EditElementManager::FindElementOnFloor() {
   // Picking something up leads to the list of its kind, from which the tutorial has no way back to the racks.
   if (!SC::tutorialManager->IsFinished()) return;
   if (selected && (!selected->purchased || !selected->correctPostionOrRotation)) return;
-  if (SC::cameraManager->PointAt(GlobalVariables::layerBox)) return;
 
-  // The nearest piece, not the first kind of piece that the ray meets: a table before the rug beneath it.
-  const auto hit = SC::cameraManager->PointAt(selectableLayers);
-  if (!hit) return;
-  const ElementPtr tapped = ReturnClickedElementObj(hit->node);
+  // By the rule that decides every tap on the shop, so that what is taken up is what the player sees there. People
+  // are looked through, and a box is no piece to take up.
+  const auto hit = ShopTaps::TappedThing(GlobalVariables::layerHuman, ShopTaps::Asking::toEdit);
+  if (!hit || MaskOf(hit->node->Layer()) == GlobalVariables::layerBox) return;
+  const ElementPtr tapped = ShopTaps::FurnitureOf(*hit);
   if (tapped && tapped->finishCreation && tapped->category != CategoryNames::staticElements) FindElementObject(tapped);
 }
 
