@@ -9,6 +9,7 @@
 #include "core/Input.h"
 #include "core/SC.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "interface/camera/CameraManager.h"
 #include "world/building/Floor.h"
 #include "world/building/House.h"
@@ -45,6 +46,12 @@ std::size_t Rank(const RayHit& hit) {
 /// The piece of furniture that the hit is a part of, or none.
 const Component* Owner(const RayHit& hit) { return hit.node->GetInParents<ElementObjectInspector>().Get(); }
 
+/// A sign drawn over whatever stands before it, such as a register's coins, is seen in front of all of it.
+bool DrawnOnTop(const RayHit& hit) {
+  const Ref<Canvas> canvas = hit.node->GetInParents<Canvas>();
+  return canvas && canvas->mode == Canvas::Mode::World && canvas->alwaysOnTop;
+}
+
 bool LetsTapsThrough(const RayHit& hit, Asking asking) {
   if (!(MaskOfHit(hit) & furnitureLayers)) return false;
   const ElementPtr element = FurnitureOf(hit);
@@ -76,6 +83,10 @@ std::optional<RayHit> TappedThing(LayerMask seeThrough, Asking asking) {
   std::vector<RayHit> hits = AllHits(layers & ~seeThrough);
   std::erase_if(hits, [&](const RayHit& hit) { return LetsTapsThrough(hit, asking); });
   if (hits.empty()) return std::nullopt;
+  for (RayHit& hit : hits) {
+    if (DrawnOnTop(hit)) hit.distance = 0;
+  }
+  std::ranges::stable_sort(hits, {}, &RayHit::distance);
 
   const RayHit& nearest = hits.front();
   const Component* thing = Owner(nearest);

@@ -29,7 +29,8 @@ std::vector<RayHit> AllHits(LayerMask layers);
 /// editing, the furniture is taken up to be moved.
 enum class Asking { toPlay, toEdit };
 
-/// What a tap on the shop is meant for, which alone answers it: the nearest thing under the pointer that can answer.
+/// What a tap on the shop is meant for, which alone answers it: the nearest thing under the pointer that can answer,
+/// where a sign drawn over the shop, such as a register's coins, is nearer than anything it is drawn over.
 /// What stands on another storey lets the tap through to what lies behind, and so, in play, do furniture that is
 /// still being built and rugs, to which nobody walks. Of the parts of one piece of furniture (a register's till and its
 /// coins, a shelf's boxes), and of things that lie flush with each other (the floor and the locked ground around it),

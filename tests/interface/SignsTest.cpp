@@ -36,6 +36,35 @@ TEST(ClearOfInterface, ASignSlidesTheLeastWayOutFromUnderControlsAndNeverPastThe
   }
 }
 
+TEST(ClearOfInterface, ASlidSignKeepsOffTheSignsAlreadyPlacedOrStaysWhereItRests) {
+  const Rect screen{{}, {1000, 600}};
+  const Rect topBar{{0, 520}, {700, 600}};
+  const Rect wholeTop{{0, 520}, {1000, 600}};
+  const Rect underBar{{300, 540}, {360, 570}};
+  struct Case {
+    const char* what;
+    Rect bar;
+    std::vector<Rect> signs;
+    std::optional<Vec2> way;
+  };
+  const std::vector<Case> cases = {
+      {"alone", topBar, {}, Vec2{0, -54}},
+      {"with one far off", topBar, {{{800, 100}, {860, 130}}}, Vec2{0, -54}},
+      {"with one where it would go", topBar, {{{300, 470}, {360, 500}}}, Vec2{-64.5F, -54}},
+      {"with a row where it would go", topBar,
+       {{{200, 470}, {260, 500}}, {{300, 470}, {360, 500}}, {{400, 470}, {460, 500}}}, Vec2{0, -104.5F}},
+      {"beside the bar, when all below is taken", topBar, {{{0, 0}, {1000, 510}}}, Vec2{404.5F, 0}},
+      {"nowhere, when all below a bar as wide as the screen is taken", wholeTop, {{{0, 0}, {1000, 510}}}, {}},
+  };
+  for (const Case& one : cases) {
+    const std::optional<Vec2> way = ClearOfInterface::WayOut(underBar, {one.bar}, one.signs, screen);
+    EXPECT_EQ(way.has_value(), one.way.has_value()) << one.what;
+    if (way && one.way) {
+      EXPECT_THAT(*way, IsNear(*one.way)) << one.what;
+    }
+  }
+}
+
 class SignsOverTheShop : public FurnishingTest {
  protected:
   void SetUp() override { Open(); }

@@ -4,10 +4,20 @@
 #include "core/Lists.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiRect.h"
 #include "interface/camera/CameraManager.h"
+#include "interface/camera/ClearOfInterface.h"
+#include "interface/menus/MenuManager.h"
+#include "simulation/ShopTaps.h"
 #include "simulation/ShopTest.h"
+#include "simulation/economy/ExperienceManager.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/storage/BoxManager.h"
+#include "world/HouseManager.h"
 
 namespace sorvane {
 namespace {
@@ -59,6 +69,32 @@ class ShopTapsTest : public ShopTest {
     }
     return std::nullopt;
   }
+
+  static Vec2 OnScreen(const Ref<Node>& node) {
+    return Vec2(SC::cameraManager->mainCamera->WorldToScreen(node->Position()));
+  }
+
+  /// The middle of a sign's face on the screen.
+  static Vec2 FaceOnScreen(const Ref<Node>& sign) {
+    const std::vector<Ref<Canvas>> faces = sign->GetAllInSubtree<Canvas>();
+    return faces.empty() ? OnScreen(sign) : faces.front()->node->Get<UiRect>()->ScreenArea().Center();
+  }
+
+  /// Whether anything of the sign there would take a tap: a control on its face, or a collider.
+  static bool TakesTapsAt(const Ref<Node>& sign, const Vec2& point) {
+    const Ref<Node> control = UiEvents::NodeAt(point);
+    if (control && control->IsInside(*sign)) return true;
+    const Ray ray = SC::cameraManager->mainCamera->ScreenPointToRay(point);
+    return std::ranges::any_of(Physics::RaycastAll(ray, ~LayerMask{}),
+                               [&](const RayHit& hit) { return hit.node->IsInside(*sign); });
+  }
+
+  static void LookAt(const ElementPtr& element) {
+    SC::cameraManager->SetPositionToFocus(element->CalculateCenterOfModel());
+    SC::cameraManager->moveCamera = true;
+  }
+
+  static int Experience() { return ExperienceManager::Instance()->Experience(); }
 
   void ExpectEachAnswers(const View& view) {
     Turn(view.twist);
@@ -171,6 +207,176 @@ TEST_F(ShopTapsTest, AHoldOrATapFromAboveTakesUpTheNearestPiece) {
     }
     EXPECT_GT(tried, 0) << fromAbove;
   }
+}
+
+TEST_F(ShopTapsTest, ASignTakesTapsOnlyWhileItShows) {
+  OpenQuietFullShop();
+  StorageManager& storage = *SC::storageManager;
+  const ElementPtr cash = storage.listOfCashRegisters.at(0);
+  const ElementPtr rack = FirstWhere(storage.listOfRacks, [](const ElementPtr& el) {
+    return el->rackForDresses && el->refToRackManager->countOfClothes > 0;
+  });
+  ASSERT_TRUE(rack);
+  RackManager& hangers = *rack->refToRackManager;
+  const ClothesOrderPtr order = hangers.currentOrder;
+  struct Case {
+    const char* sign;
+    ElementPtr of;
+    std::function<void()> show, hide;
+  };
+  const std::vector<Case> cases = {
+      {"Money", cash, [&] { storage.AddCashToCashRegister(40, cash->id); },
+       [&] { storage.CollctMoneyFromCashRegister(cash); }},
+      {"SellClothes", rack, [&] { hangers.OfferSellAll(); }, [&] { hangers.SellSallClothesFromThisRack(); }},
+      {"PanelHolder", rack, [] {}, [&] { hangers.SetOrderToRack(order, 2); }},
+      {"Arrow", rack,
+       [&] {
+         storage.SetClothesOrderForSettingOnRack(order);
+         SC::menuManager->ShowArrowsOnRacks(true);
+       },
+       [&] { SC::menuManager->ShowArrowsOnRacks(false); }},
+  };
+  for (const Case& one : cases) {
+    const Ref<Node> sign = one.of->refToModel->Find(one.sign);
+    one.show();
+    LookAt(one.of);
+    Wait(2);
+    const Vec2 point = FaceOnScreen(sign);
+    EXPECT_TRUE(TakesTapsAt(sign, point)) << one.sign << " shown";
+    one.hide();
+    Wait(1);
+    EXPECT_FALSE(TakesTapsAt(sign, point)) << one.sign << " hidden";
+  }
+}
+
+/// Collected, a register's coins hide, and a tap where they were goes to what the player sees there.
+TEST_F(ShopTapsTest, ATapWhereARegistersCoinsWereIsForWhatIsSeenThere) {
+  OpenQuietFullShop();
+  int behindFurniture = 0;
+  for (const ElementPtr& cash : std::vector<ElementPtr>(SC::storageManager->listOfCashRegisters)) {
+    const Ref<Node> money = cash->refToModel->Find("Money");
+    LookAt(cash);
+    Wait(2);
+    SC::storageManager->CollctMoneyFromCashRegister(cash);
+    Wait(1);
+    const Vec2 point = OnScreen(money);
+    const int experience = Experience();
+    const int coins = Coins();
+    SC::humanManager->goToElement = nullptr;
+    Drive(fmt::format("tap {} {}\nwait 0.1", point.x, point.y));
+    EXPECT_EQ(Experience(), experience) << cash->refToModel->name;
+    EXPECT_EQ(Coins(), coins) << cash->refToModel->name;
+
+    const std::optional<RayHit> seen = ShopTaps::TappedThing();
+    const ElementPtr piece = seen ? ShopTaps::FurnitureOf(*seen) : nullptr;
+    if (!piece || piece->elementForCustomer || piece->cashRegister) continue;
+    ++behindFurniture;
+    const ElementPtr& heading = SC::humanManager->goToElement;
+    EXPECT_TRUE(heading && heading->id == piece->id)
+        << cash->refToModel->name << ": " << piece->refToModel->name << " behind";
+  }
+  EXPECT_GT(behindFurniture, 0);
+}
+
+TEST_F(ShopTapsTest, ATapOnARacksArrowHangsTheChosenOrderThere) {
+  OpenQuietFullShop();
+  StorageManager& storage = *SC::storageManager;
+  const ElementPtr rack = FirstWhere(storage.listOfRacks, [](const ElementPtr& el) {
+    return el->rackForDresses && el->refToRackManager->countOfClothes > 0;
+  });
+  ASSERT_TRUE(rack);
+  const ClothesOrderPtr order = StoreArrivedOrder(rack->refToRackManager->currentOrder->XML_ID);
+  storage.SetClothesOrderForSettingOnRack(order);
+  SC::menuManager->ShowArrowsOnRacks(true);
+  LookAt(rack);
+  Wait(2);
+  const int pieces = rack->refToRackManager->countOfClothes;
+  Drive("tap " + rack->refToModel->name + "/Arrow/Face/Icon\nwait 0.5");
+  EXPECT_TRUE(SC::humanManager->settingOrder);
+  EXPECT_FALSE(storage.GetClothOrderForSettingOnRack());
+  EXPECT_FALSE(rack->refToModel->Find("Arrow")->Active());
+  EXPECT_TRUE(RunUntil([&] { return rack->refToRackManager->countOfClothes > pieces; }, 60));
+}
+
+/// A hold takes up the piece that a tap on the same place would be for: a register by its coins, not what stands
+/// behind them.
+TEST_F(ShopTapsTest, AHoldOnARegistersCoinsTakesUpTheRegister) {
+  OpenQuietFullShop();
+  for (const ElementPtr& cash : std::vector<ElementPtr>(SC::storageManager->listOfCashRegisters)) {
+    SC::storageManager->AddCashToCashRegister(40, cash->id);
+    LookAt(cash);
+    Wait(2);
+    const Vec2 point = OnScreen(cash->refToModel->Find("Money"));
+    Drive(fmt::format("hold {} {} 1.5\nwait 0.5", point.x, point.y));
+    const ElementPtr& chosen = GlobalVariables::house->currentSelectedElement;
+    EXPECT_TRUE(chosen && chosen->id == cash->id)
+        << cash->refToModel->name << " gave " << (chosen ? chosen->refToModel->name : "nothing");
+    Editor().CancelEditing();
+    Wait(3);
+  }
+}
+
+/// Where the faces of the signs that show lie on the screen, and whether each was slid there.
+struct SignOnScreen {
+  std::string path;
+  Rect face;
+  bool slid;
+};
+
+std::vector<SignOnScreen> SignsShown() {
+  std::vector<SignOnScreen> shown;
+  for (const Ref<ClearOfInterface>& sign : Scene::Root().GetAllInSubtree<ClearOfInterface>()) {
+    if (!sign->node->Active()) continue;
+    Rect face{Vec2{unlimited}, Vec2{-unlimited}};
+    for (const Ref<Graphic>& part : sign->node->GetAllInSubtree<Graphic>()) {
+      if (!part->node->Active() || !part->Enabled()) continue;
+      const Rect area = part->node->Get<UiRect>()->ScreenArea();
+      face.Include(area.min);
+      face.Include(area.max);
+    }
+    if (!face.Empty()) shown.push_back({sign->node->Path(), face, sign->Slid()});
+  }
+  return shown;
+}
+
+/// Zoomed in, with a register's coins brought under the coin counter or just below it, among the racks at the back:
+/// every sign slid out from under the counters lies apart from the others, and a tap on the coins collects them.
+TEST_F(ShopTapsTest, SignsSlidFromUnderTheCountersLieApartAndTheCoinsAnswerForTheirRegister) {
+  OpenQuietFullShop();
+  const CameraManager& rig = *SC::cameraManager;
+  const Rect counter = Scene::Find("Canvas")->Find("OnTopMenu/Money")->Get<UiRect>()->ScreenArea();
+  int slid = 0;
+  for (const float fieldOfView : {40.0F, rig.minZoom + 6}) {
+    for (const float below : {0.0F, counter.Height()}) {
+      for (const ElementPtr& cash : std::vector<ElementPtr>(SC::storageManager->listOfCashRegisters)) {
+        SC::storageManager->AddCashToCashRegister(33, cash->id);
+        rig.mainCamera->fieldOfView = fieldOfView;
+        const Ref<Node> money = cash->refToModel->Find("Money");
+        const Vec3 rest = money->Parent()->TransformPoint(money->Get<ClearOfInterface>()->Rest());
+        const Ray ray = rig.mainCamera->ScreenPointToRay(counter.Center() - Vec2{0, below});
+        const Vec3 there = ray.PointAt((rest.y - ray.origin.y) / ray.direction.y);
+        rig.cameraHolder->SetPosition(rig.cameraHolder->Position() + rest - there);
+        Wait(1.5F);
+
+        const std::string where = fmt::format("{} at {}, {} below", cash->refToModel->name, fieldOfView, below);
+        const std::vector<SignOnScreen> signs = SignsShown();
+        for (const SignOnScreen& one : signs) {
+          slid += one.slid;
+          for (const SignOnScreen& other : signs) {
+            if (&one == &other || !one.slid) continue;
+            EXPECT_TRUE(one.face.Intersection(other.face).Empty()) << where << ": " << one.path << " on " << other.path;
+          }
+        }
+        const int coins = Coins() + cash->amountOfCash;
+        const Vec2 point = FaceOnScreen(money);
+        SC::houseManager->currentRackForSellingClothes = nullptr;
+        Drive(fmt::format("tap {} {}\nwait 0.5", point.x, point.y));
+        EXPECT_EQ(Coins(), coins) << where;
+        EXPECT_FALSE(SC::houseManager->currentRackForSellingClothes) << where << ": a rack offers to sell";
+      }
+    }
+  }
+  EXPECT_GT(slid, 0);
 }
 
 }  // namespace

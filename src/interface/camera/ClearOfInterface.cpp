@@ -24,6 +24,8 @@ constexpr float margin = 4;
 constexpr int passes = 4;
 /// How far, in sizes of the sign, a sign looks for a clear place among others.
 constexpr float searchReach = 3;
+/// A place found against an edge keeps this much more off it, so that rounding does not leave it touching.
+constexpr float slack = 0.5F;
 
 /// Taken once a frame, for all the signs.
 const std::vector<Rect>& AreasOfThisFrame() {
@@ -100,9 +102,11 @@ std::optional<Vec2> ClearOfInterface::WayOut(const Rect& sign, const std::vector
   if (clear(alone)) return alone;
 
   // The clear places nearest to where it rests have an edge against the edge of something, on each axis.
-  std::vector<float> across = {0, alone.x, inside.min.x - sign.min.x, inside.max.x - sign.max.x};
-  std::vector<float> upward = {0, alone.y, inside.min.y - sign.min.y, inside.max.y - sign.max.y};
-  for (const Rect& area : obstacles) {
+  const Rect within = Grown(inside, -slack);
+  std::vector<float> across = {0, alone.x, within.min.x - sign.min.x, within.max.x - sign.max.x};
+  std::vector<float> upward = {0, alone.y, within.min.y - sign.min.y, within.max.y - sign.max.y};
+  for (const Rect& obstacle : obstacles) {
+    const Rect area = Grown(obstacle, slack);
     across.insert(across.end(), {area.min.x - sign.max.x, area.max.x - sign.min.x});
     upward.insert(upward.end(), {area.min.y - sign.max.y, area.max.y - sign.min.y});
   }

@@ -24,6 +24,8 @@ class ClearOfInterface final : public Component {
 
   /// It lies away from where it rests in this frame.
   bool Slid() const { return slid; }
+  /// Where it rests, in its parent's space.
+  const Vec3& Rest() const { return rest; }
 
   /// How far a rectangle on the screen must move to lie inside `screen` and clear of every one of `areas`.
   static Vec2 WayOut(const Rect& sign, const std::vector<Rect>& areas, const Rect& screen);
