@@ -59,7 +59,8 @@ TEST_F(ShopGirlTest, TheSignOfAnEmptyRackAsksForAnOrderOrTakesTheChosenOne) {
     SC::cameraManager->SetPositionToFocus(rack->CalculateCenterOfModel());
     rack->ShowRackPanel();
     Wait(2);
-    Drive("tap " + rack->refToModel->name + "/PanelHolder/Panel/Empty\nwait 0.5");
+    // With an order chosen, the rack's arrow stands over its sign, and a tap there is for the rack either way.
+    Drive((orderFirst ? "tapunder " : "tap ") + rack->refToModel->name + "/PanelHolder/Panel/Empty\nwait 0.5");
     if (!orderFirst) Drive("tap OrderedClothesScroll/ScrollRect/Holder/Content/_0");
     ASSERT_TRUE(FinishesTrips());
     EXPECT_EQ(rack->refToRackManager->countOfClothes, order->numberOfClothes) << orderFirst;

@@ -7,6 +7,7 @@
 #include "content/furniture/Signs.h"
 #include "content/shapes/Models.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "simulation/customers/QueueManager.h"
 
 namespace sorvane {
@@ -70,9 +71,15 @@ void AddRegister(const Ref<Node>& category, std::string name, const Shape& shape
   counter.AddProgressBar();
   counter.root->Add<QueueManager>();
 
+  // A tap is for what the player sees there: the counter and what stands on it, not the air in the box around them,
+  // under the coins that float over the register, where the wall or the furniture behind shows.
+  const Ref<Node> body = counter.model->Find("Body");
+  const MeshPtr mesh = body->Get<Renderer>()->mesh;
+  body->Get<BoxCollider>()->DestroyNow();
+  body->Add<MeshCollider>(mesh);
   const Ref<Node> till = counter.root->AddChild("Till");
   till->SetLayer(Layers::cash);
-  till->Add<BoxCollider>(counter.BodyBounds());
+  till->Add<MeshCollider>(mesh);
   Signs::AddMoneySign(counter.root, counter.Above(4.5F) + Vec3{7, 0, -2});
 }
 
