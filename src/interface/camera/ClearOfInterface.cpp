@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "core/SC.h"
 #include "engine/platform/Screen.h"
@@ -139,40 +140,40 @@ void ClearOfInterface::OnLateFrame() {
 }
 
 void ClearOfInterface::PlaceAll() {
-  std::vector<std::pair<ClearOfInterface*, Seen>> seen;
+  struct Placing {
+    ClearOfInterface* sign;
+    Seen seen;
+    Vec2 way;
+  };
+  const Rect screen{{}, Screen::Size()};
+  std::vector<Placing> signs;
+  bool anyMoves = false;
   for (ClearOfInterface* sign : ActiveSet<ClearOfInterface>::All()) {
     if (!sign->started) continue;
     sign->node->SetLocalPosition(sign->rest);
     sign->slid = false;
-    if (std::optional<Seen> where = sign->Look()) seen.emplace_back(sign, *where);
+    const std::optional<Seen> seen = sign->Look();
+    if (!seen) continue;
+    const Vec2 way = WayOut(seen->rect, AreasOfThisFrame(), screen);
+    anyMoves = anyMoves || way != Vec2{};
+    signs.push_back({sign, *seen, way});
   }
-  if (seen.empty()) return;
+  if (!anyMoves) return;
 
   // Those that rest in the open stay, and the others keep clear of them and of each other.
-  const Rect screen{{}, Screen::Size()};
-  const std::vector<Rect>& controls = AreasOfThisFrame();
   std::vector<Rect> shown;
-  std::vector<std::pair<ClearOfInterface*, const Seen*>> moving;
-  for (const auto& [sign, where] : seen) {
-    const Vec2 way = WayOut(where.rect, controls, screen);
-    if (way != Vec2{}) {
-      moving.emplace_back(sign, &where);
-    } else if (sign->Shows()) {
-      shown.push_back(where.rect);
-    }
+  for (const Placing& one : signs) {
+    if (one.way == Vec2{} && one.sign->Shows()) shown.push_back(one.seen.rect);
   }
-  for (const auto& [sign, where] : moving) {
-    if (!sign->Shows()) {
-      sign->Slide(*where, WayOut(where->rect, controls, screen));
+  for (const Placing& one : signs) {
+    if (one.way == Vec2{}) continue;
+    if (!one.sign->Shows()) {
+      one.sign->Slide(one.seen, one.way);
       continue;
     }
-    const std::optional<Vec2> way = WayOut(where->rect, controls, shown, screen);
-    if (!way) {
-      shown.push_back(where->rect);
-      continue;
-    }
-    sign->Slide(*where, *way);
-    shown.push_back(Moved(where->rect, *way));
+    const std::optional<Vec2> way = WayOut(one.seen.rect, AreasOfThisFrame(), shown, screen);
+    one.sign->Slide(one.seen, way.value_or(Vec2{}));
+    shown.push_back(Moved(one.seen.rect, way.value_or(Vec2{})));
   }
 }
 
@@ -198,9 +199,13 @@ std::optional<ClearOfInterface::Seen> ClearOfInterface::Look() const {
 }
 
 bool ClearOfInterface::Shows() const {
-  const auto showing = [](const auto& part) { return part->node->Active() && part->Enabled(); };
-  return std::ranges::any_of(node->GetAllInSubtree<Graphic>(), showing) ||
-         std::ranges::any_of(node->GetAllInSubtree<Renderer>(), showing);
+  const auto showing = [](const auto& part) { return part && part->Enabled(); };
+  const std::function<bool(const Node&)> any = [&](const Node& at) {
+    if (!at.Active()) return false;
+    if (showing(at.Get<Graphic>()) || showing(at.Get<Renderer>())) return true;
+    return std::ranges::any_of(at.OwnedChildren(), [&](const auto& child) { return any(*child); });
+  };
+  return any(*node);
 }
 
 void ClearOfInterface::Slide(const Seen& seen, const Vec2& way) {
