@@ -20,11 +20,11 @@ namespace sorvane::ShopTaps {
 namespace {
 
 /// Which answers, of hits that are one thing or lie at one distance.
-constexpr std::array answeringOrder = {
-    GlobalVariables::layerUnlockRoom, GlobalVariables::layerLockedRoom, GlobalVariables::layerBox,
-    GlobalVariables::layerCash,       GlobalVariables::layerHuman,      GlobalVariables::layerHumanBtn,
-    GlobalVariables::layerElement,    GlobalVariables::layerHolder,     GlobalVariables::layerWallElement,
-    GlobalVariables::layerFloor};
+constexpr std::array answeringOrder = {GlobalVariables::layerUnlockRoom,  GlobalVariables::layerLockedRoom,
+                                       GlobalVariables::layerBox,         GlobalVariables::layerCash,
+                                       GlobalVariables::layerHuman,       GlobalVariables::layerHumanBtn,
+                                       GlobalVariables::layerElement,     GlobalVariables::layerHolder,
+                                       GlobalVariables::layerWallElement, GlobalVariables::layerFloor};
 
 constexpr LayerMask furnitureLayers =
     GlobalVariables::layerElement | GlobalVariables::layerHolder | GlobalVariables::layerWallElement;

@@ -51,8 +51,10 @@ TEST(ClearOfInterface, ASlidSignKeepsOffTheSignsAlreadyPlacedOrStaysWhereItRests
       {"alone", topBar, {}, Vec2{0, -54}},
       {"with one far off", topBar, {{{800, 100}, {860, 130}}}, Vec2{0, -54}},
       {"with one where it would go", topBar, {{{300, 470}, {360, 500}}}, Vec2{-64.5F, -54}},
-      {"with a row where it would go", topBar,
-       {{{200, 470}, {260, 500}}, {{300, 470}, {360, 500}}, {{400, 470}, {460, 500}}}, Vec2{0, -104.5F}},
+      {"with a row where it would go",
+       topBar,
+       {{{200, 470}, {260, 500}}, {{300, 470}, {360, 500}}, {{400, 470}, {460, 500}}},
+       Vec2{0, -104.5F}},
       {"beside the bar, when all below is taken", topBar, {{{0, 0}, {1000, 510}}}, Vec2{404.5F, 0}},
       {"nowhere, when all below a bar as wide as the screen is taken", wholeTop, {{{0, 0}, {1000, 510}}}, {}},
   };
