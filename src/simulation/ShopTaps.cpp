@@ -11,8 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "interface/camera/CameraManager.h"
-#include "world/building/Floor.h"
-#include "world/building/House.h"
+#include "world/editor/EditElementManager.h"
 #include "world/elements/ElementObject.h"
 #include "world/elements/ElementObjectInspector.h"
 
@@ -99,9 +98,8 @@ std::optional<RayHit> TappedThing(LayerMask seeThrough, Asking asking) {
 }
 
 ElementPtr FurnitureOf(const RayHit& hit) {
-  if (!(MaskOfHit(hit) & (furnitureLayers | partLayers))) return nullptr;
-  const ElementPtr copy = ElementObject::ReturnElement(hit.node);
-  return copy ? GlobalVariables::house->ReturnCurrentFloor()->RecordOf(*copy) : nullptr;
+  return MaskOfHit(hit) & (furnitureLayers | partLayers) ? EditElementManager::ReturnClickedElementObj(hit.node)
+                                                         : nullptr;
 }
 
 }  // namespace sorvane::ShopTaps
