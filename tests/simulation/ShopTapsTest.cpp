@@ -18,6 +18,8 @@
 #include "simulation/people/HumanManager.h"
 #include "simulation/storage/BoxManager.h"
 #include "world/HouseManager.h"
+#include "world/building/Floor.h"
+#include "world/building/Room.h"
 
 namespace sorvane {
 namespace {
@@ -219,33 +221,36 @@ TEST_F(ShopTapsTest, ASignTakesTapsOnlyWhileItShows) {
   ASSERT_TRUE(rack);
   RackManager& hangers = *rack->refToRackManager;
   const ClothesOrderPtr order = hangers.currentOrder;
+  const RoomPtr room = FirstWhere(Storey().listOfRooms, [](const RoomPtr& one) { return one->infoPanel_1 != nullptr; });
+  ASSERT_TRUE(room);
+  const auto signOf = [](const ElementPtr& element, const char* name) { return element->refToModel->Find(name); };
   struct Case {
-    const char* sign;
-    ElementPtr of;
+    Ref<Node> sign;
     std::function<void()> show, hide;
   };
   const std::vector<Case> cases = {
-      {"Money", cash, [&] { storage.AddCashToCashRegister(40, cash->id); },
+      {signOf(cash, "Money"), [&] { storage.AddCashToCashRegister(40, cash->id); },
        [&] { storage.CollctMoneyFromCashRegister(cash); }},
-      {"SellClothes", rack, [&] { hangers.OfferSellAll(); }, [&] { hangers.SellSallClothesFromThisRack(); }},
-      {"PanelHolder", rack, [] {}, [&] { hangers.SetOrderToRack(order, 2); }},
-      {"Arrow", rack,
+      {signOf(rack, "SellClothes"), [&] { hangers.OfferSellAll(); }, [&] { hangers.SellSallClothesFromThisRack(); }},
+      {signOf(rack, "PanelHolder"), [] {}, [&] { hangers.SetOrderToRack(order, 2); }},
+      {signOf(rack, "Arrow"),
        [&] {
          storage.SetClothesOrderForSettingOnRack(order);
          SC::menuManager->ShowArrowsOnRacks(true);
        },
        [&] { SC::menuManager->ShowArrowsOnRacks(false); }},
+      {room->infoPanel_1, [&] { room->ShowUpgradeRoomPanels(true); }, [&] { room->ShowUpgradeRoomPanels(false); }},
   };
   for (const Case& one : cases) {
-    const Ref<Node> sign = one.of->refToModel->Find(one.sign);
     one.show();
-    LookAt(one.of);
+    SC::cameraManager->SetPositionToFocus(one.sign->Parent()->Position());
+    SC::cameraManager->moveCamera = true;
     Wait(2);
-    const Vec2 point = FaceOnScreen(sign);
-    EXPECT_TRUE(TakesTapsAt(sign, point)) << one.sign << " shown";
+    const Vec2 point = FaceOnScreen(one.sign);
+    EXPECT_TRUE(TakesTapsAt(one.sign, point)) << one.sign->Path() << " shown";
     one.hide();
     Wait(1);
-    EXPECT_FALSE(TakesTapsAt(sign, point)) << one.sign << " hidden";
+    EXPECT_FALSE(TakesTapsAt(one.sign, point)) << one.sign->Path() << " hidden";
   }
 }
 
