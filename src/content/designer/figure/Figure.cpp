@@ -13,6 +13,7 @@
 #include "content/people/Physique.h"
 #include "content/people/Pose.h"
 #include "content/people/Torso.h"
+#include "designer/DesignerScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -89,6 +90,11 @@ void AddWoman(const Skeleton& skeleton) {
                    {FaceMaterial({"Sweet", Color::Hex(0x4C93D9), Color::Hex(0xEC6A85)}, Looks::shopGirlSkin)});
   skeleton.AddPart("Hair", Hairdo(detail, {"TiedHigh1", "TopKnot1", "Swept1"}).ToMesh("Hair"),
                    {HairMaterial(Color::Hex(0x8A4B30))});
+
+  // The shop's own thumbnails show their dresses on a tailor's dummy, so an exported one is taken on the same.
+  const Ref<Node> dummy = AddThumbnailDummy(skeleton, detail);
+  dummy->SetLayer(DesignerLayers::thumbnail);
+  dummy->Get<Renderer>()->castsShadows = false;
 }
 
 /// A card shows a part's occlusion map as its picture, so the copy is laid out by the maps.
