@@ -55,9 +55,9 @@ MaterialPtr Cloth(std::string name, const Color& color = Colors::white) {
 }
 
 /// Accessories stay where they are pinned and are mirrored from sleeve to sleeve, so only her head moves, and her arms
-/// are alike.
+/// are alike. Her hands hang far enough out that the widest skirt keeps clear of them, seen from any side.
 Pose Modelling(float headYaw, float headRoll) {
-  constexpr ArmPose arm{{3.45F, 9.55F, 0.3F}, {-0.6F, -0.2F, -1}, {0, 34, -12}};
+  constexpr ArmPose arm{{3.8F, 9.6F, 0.3F}, {-0.6F, -0.2F, -1}, {0, 34, -12}};
   return {.head = {1, headYaw, headRoll},
           .ponytail = {0, 0, -headRoll},
           .leftArm = arm,
