@@ -15,6 +15,8 @@ namespace DesignerLayers {
 inline constexpr int part = 8;
 inline constexpr int accessory = 9;
 inline constexpr int carousel = 10;
+/// Seen only by the camera of the order thumbnail.
+inline constexpr int thumbnail = 11;
 inline constexpr int hiddenCarousel = 13;
 inline constexpr int copyMenu = 15;
 }  // namespace DesignerLayers

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "designer/interface/MenuMenager.h"
 #include "designer/interface/carousel/ScrollMenager.h"
 #include "designer/model/view/CameraMenager.h"
@@ -43,6 +45,23 @@ TEST_F(Panels, BackFromThePatternHintReturnsToTheDressAndOnlyItsOwnButtonOpensTh
   OpenPart(Keys::bottoms);
   Drive("tap AddAccessoriesEditMaterial/EditMaterial\nwait 1.5\ntap TutorialPattern/Panel/Ok\nwait 1.5");
   EXPECT_TRUE(Shows("EditMaterialDress"));
+}
+
+TEST_F(Panels, TheButtonThatClearsTheDressShowsABlankOneAndNoStepBack) {
+  std::set<std::string> icons;
+  for (const Ref<Image>& image : OnCanvas("OtherPartsOfMenu/BottomMenu")->GetAllInSubtree<Image>()) {
+    if (image->node->name == "Icon") icons.insert(image->sprite->name);
+  }
+  const std::string reset = OnCanvas("OtherPartsOfMenu/BottomMenu/ResetDesign/Icon")->Get<Image>()->sprite->name;
+  EXPECT_THAT(reset, testing::AllOf(testing::HasSubstr("NewDesign"), testing::Not(testing::HasSubstr("Undo"))));
+  EXPECT_EQ(icons.size(), 8U) << "each button of the bottom menu has an icon of its own";
+
+  OpenPart(Keys::bottoms);
+  SetRhinestone({270, 600});
+  Drive("tap FinishEditingAccessoriesBtn\nwait 1.5");
+  ShowWholeFigure();
+  Drive("tap ResetDesign\nwait 1.5");
+  EXPECT_THAT(dress->lisOfAccessories, testing::IsEmpty());
 }
 
 TEST_F(Panels, TheTurnArrowsStayAwayWhileTheSpinnerShows) {

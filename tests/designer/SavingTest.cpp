@@ -130,10 +130,12 @@ TEST_F(Saving, TheThumbnailShowsTheDressWithItsAccessoriesOnATransparentGround) 
 }
 
 TEST_F(Saving, AnExportedThumbnailIsFramedAsTheShopsOwnAre) {
+  constexpr int side = 256;
+  constexpr int withinPixels = 4;
   struct Box {
-    int left = 256;
+    int left = side;
     int right = 0;
-    int low = 256;
+    int low = side;
     int high = 0;
   };
   const auto opaque = [](const Texture& picture) {
@@ -146,7 +148,34 @@ TEST_F(Saving, AnExportedThumbnailIsFramedAsTheShopsOwnAre) {
     }
     return box;
   };
-  const Box shipped = opaque(*Picture(options.data / "Resources/OrderThumbs/Dresses/Order_1001.png"));
+  // What stands highest on the card: the gilt knob of the dummy that the dress is shown on.
+  const auto crown = [](const Texture& picture, const Box& box) {
+    Color sum = Colors::clear;
+    for (int y = box.high - 4; y <= box.high; ++y) {
+      for (int x = box.left; x <= box.right; ++x) {
+        const Color pixel = picture.GetPixel(x, y);
+        sum = sum + pixel.WithAlpha(1) * pixel.a;
+      }
+    }
+    return sum * (1 / sum.a);
+  };
+  const auto gilt = [](const Color& color) { return color.r > 0.6F && color.b < color.r * 0.6F; };
+  const TexturePtr shippedPicture = Picture(options.data / "Resources/OrderThumbs/Dresses/Order_1001.png");
+  const Box shipped = opaque(*shippedPicture);
+  ASSERT_TRUE(gilt(crown(*shippedPicture, shipped)));
+
+  // A new design wears the first part of each kind, as the shop's first dress does, so it takes the same room.
+  Save();
+  Drive("wait 4");
+  const TexturePtr first = Picture(DesignFiles::OrderThumb(ListedIds().back()));
+  ASSERT_EQ(first->Width(), side);
+  const Box same = opaque(*first);
+  EXPECT_NEAR(same.left, shipped.left, withinPixels);
+  EXPECT_NEAR(same.right, shipped.right, withinPixels);
+  EXPECT_NEAR(same.low, shipped.low, withinPixels);
+  EXPECT_NEAR(same.high, shipped.high, withinPixels);
+  EXPECT_TRUE(gilt(crown(*first, same)));
+  BeginDesign();
 
   // A long skirt and a short one, both turned away a little.
   for (const int skirt : {1, 3}) {
@@ -157,13 +186,12 @@ TEST_F(Saving, AnExportedThumbnailIsFramedAsTheShopsOwnAre) {
     Drive("drag 150 500 250 500 0.4\nwait 1");
     Save();
     Drive("wait 4");
-    const int id = ListedIds().back();
-    const TexturePtr thumb = Picture(DesignFiles::OrderThumb(id));
-    ASSERT_EQ(thumb->Width(), 256);
+    const TexturePtr thumb = Picture(DesignFiles::OrderThumb(ListedIds().back()));
     const Box dress = opaque(*thumb);
-    EXPECT_NEAR(dress.low, shipped.low, 6);
-    EXPECT_NEAR(dress.high, shipped.high, 6);
-    EXPECT_NEAR(dress.left + dress.right, 255, 8);
+    EXPECT_NEAR(dress.low, shipped.low, withinPixels);
+    EXPECT_NEAR(dress.high, shipped.high, withinPixels);
+    EXPECT_NEAR(dress.left + dress.right, side - 1, 2 * withinPixels);
+    EXPECT_TRUE(gilt(crown(*thumb, dress)));
     BeginDesign();
   }
 }

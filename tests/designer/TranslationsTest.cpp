@@ -25,6 +25,28 @@ TEST_F(LanguageFilesTest, EveryLanguageHasItsOwnTextForEveryPhrase) {
   EXPECT_EQ(hints.size(), dicDugmeJezik.size());
 }
 
+// An accessory goes only on the part being edited, so a hint that sends the player to tap anywhere on the dress
+// misleads.
+TEST_F(LanguageFilesTest, ThePlacingHintSendsThePlayerToThePartBeingEditedInEveryLanguage) {
+  const std::set<std::string> tapTheDress = {
+      "Pick a card, then tap the dress",          "Choisissez une carte, puis touchez la robe",
+      "Wähle eine Karte und tippe auf das Kleid", "Διάλεξε κάρτα και πάτησε το φόρεμα",
+      "Scegli una carta, poi tocca l'abito",      "カードを選んでドレスをタップ",
+      "카드를 고른 다음 드레스를 누르세요",       "Wybierz kartę i dotknij sukienki",
+      "Escolhe um cartão e toca no vestido",      "Выберите карточку и нажмите на платье",
+      "اختاري بطاقة ثم اضغطي على الفستان",        "Elige una tarjeta y toca el vestido",
+      "Izaberi karticu, pa dodirni haljinu",      "Välj ett kort och tryck på klänningen",
+      "Bir kart seç, sonra elbiseye dokun",       "选一张卡片，再点击裙子"};
+  std::set<std::string> hints;
+  for (const auto& [button, suffix] : dicDugmeJezik) {
+    const std::string hint = ReadLanguageFile(suffix).value().at(static_cast<std::size_t>(Phrase::PlaceHint));
+    EXPECT_FALSE(tapTheDress.contains(hint)) << button;
+    hints.insert(hint);
+  }
+  // English is shared by two flags; every other language says it in its own words.
+  EXPECT_EQ(hints.size(), dicDugmeJezik.size() - 1);
+}
+
 using TranslatedPanelsTest = GameTest;
 
 TEST_F(TranslatedPanelsTest, EveryTextFitsItsPlaceAndHasAllItsLetters) {

@@ -14,7 +14,7 @@ vec3 InFold(Fragment f, vec3 dye, float openness) {
 // is far away, a customer stands inside the double that casts her shadow.
 float FigureSunlit(Fragment f) {
   float clearance = distance(f.position, cameraPosition.xyz) > 10.0 ? 4.0 : toSun.w * 24.0;
-  return SunlitAt(InShadowMap(f) + mat3(shadowMatrix) * toSun.xyz * clearance);
+  return SoftlySunlitAt(InShadowMap(f) + mat3(shadowMatrix) * toSun.xyz * clearance);
 }
 
 // How much of the sun a surface catches when light wraps around it.

@@ -69,6 +69,20 @@ vec3 InShadowMap(Fragment f) {
 #endif
 }
 
+// The share of four looks into the shadow map, each `reach` texels from the place, that find it in the sun.
+float SunlitAround(vec3 at, float reach) {
+  vec3 near = vec3(0.95, 0.32, 0.0) * (reach / float(SHADOW_MAP_SIZE));
+  vec3 across = vec3(-near.y, near.x, 0.0);
+  return 0.25 * (texture(shadowMap, at + near) + texture(shadowMap, at - near) + texture(shadowMap, at + across) +
+                 texture(shadowMap, at - across));
+}
+
+// Near the map's edge its shadows fade out, rather than stop at a line.
+float FadedAtMapEdge(vec3 at, float lit) {
+  vec2 fromMiddle = abs(at.xy - 0.5);
+  return max(lit, smoothstep(0.47, 0.5, max(fromMiddle.x, fromMiddle.y)));
+}
+
 // 1 in the sun, 0 in the shade, at a place in the shadow map.
 float SunlitAt(vec3 at) {
   if (toSun.w * receivesShadows == 0.0) return 1.0;
@@ -81,8 +95,15 @@ float SunlitAt(vec3 at) {
   float lit = 0.25 * (texture(shadowMap, at + near) + texture(shadowMap, at - near) +
                       texture(shadowMap, at + across) + texture(shadowMap, at - across));
 #endif
-  vec2 fromMiddle = abs(at.xy - 0.5);
-  return max(lit, smoothstep(0.47, 0.5, max(fromMiddle.x, fromMiddle.y)));
+  return FadedAtMapEdge(at, lit);
+}
+
+// The same with an edge that blends over a few texels: a figure is seen close enough for single texels to show as
+// steps where a shadow crosses her.
+float SoftlySunlitAt(vec3 at) {
+  if (toSun.w * receivesShadows == 0.0) return 1.0;
+  at.z = min(at.z, 1.0);
+  return FadedAtMapEdge(at, SunlitAround(at, 1.5));
 }
 
 float Sunlit(Fragment f) { return SunlitAt(InShadowMap(f)); }

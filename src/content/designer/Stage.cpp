@@ -40,17 +40,24 @@ void AddCamera(const Ref<Node>& scene) {
   camera->nearPlane = 0.03F;
   camera->farPlane = 20;
   camera->clearColor = Palette::blush;
-  camera->layers = allLayers & ~MaskOf(DesignerLayers::carousel) & ~MaskOf(DesignerLayers::hiddenCarousel);
+  camera->layers = allLayers & ~MaskOf(DesignerLayers::carousel) & ~MaskOf(DesignerLayers::hiddenCarousel) &
+                   ~MaskOf(DesignerLayers::thumbnail);
 }
 
-/// It turns with her, so it always sees the front of the dress, and nothing but the dress.
+/// It turns with her, so it always sees the front of the dress, and nothing but the dress on its dummy. It looks from
+/// where the shop's own thumbnails are taken: a little to one side of her front, and a little down.
 Ref<Camera> AddThumbnailCamera(const Ref<Node>& turntable) {
-  const Ref<Camera> camera = turntable->AddChild("ThumbCamera", {0, 0.15F, 2})->Add<Camera>();
-  camera->node->LookAt({0, -0.14F, 0});
+  constexpr Vec3 view{4, 168, 0};
+  constexpr Vec3 aim{0, -0.14F, 0};
+  constexpr float away = 2;
+  const Ref<Node> eye = turntable->AddChild("ThumbCamera");
+  eye->SetLocalEuler(view);
+  eye->SetLocalPosition(aim - FromEuler(view) * worldForward * away);
+  const Ref<Camera> camera = eye->Add<Camera>();
   camera->fieldOfView = 22;
   camera->farPlane = 5;
   camera->clearColor = Palette::cream;
-  camera->layers = MaskOf(DesignerLayers::part) | MaskOf(DesignerLayers::accessory);
+  camera->layers = MaskOf(DesignerLayers::part) | MaskOf(DesignerLayers::accessory) | MaskOf(DesignerLayers::thumbnail);
   camera->SetEnabled(false);
   return camera;
 }

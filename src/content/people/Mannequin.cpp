@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/Palette.h"
 #include "content/dresses/Garment.h"
 #include "content/people/Animators.h"
@@ -45,6 +47,16 @@ Ref<Node> BuildMannequin(const Ref<Node>& parent, std::string name) {
   static const StateMachinePtr posing = MannequinMachine();
   dressed->Add<Animator>(posing);
   return mannequin;
+}
+
+Ref<Node> AddThumbnailDummy(const Skeleton& skeleton, Detail detail, const Ref<Node>& parent) {
+  SkinnedShape dummy = Torso::Skin(detail, [](float /*angle*/) { return Torso::waist; });
+  std::ranges::fill(dummy.mesh.colors, Colors::white);
+  const Outline knob =
+      Outlines::Spline(Outline{{0.47F, 15.8F}, {0.4F, 16}, {0.16F, 16.1F}, {0.25F, 16.4F}, {0, 16.62F}}, 4);
+  // On the chest, so that the knob stands still while a head that it hides turns.
+  dummy.Add(Shapes::Lathe(knob, 20).Paint(giltColor), Bone::Chest);
+  return skeleton.AddPart("Dummy", dummy.ToMesh("Dummy"), {SkinMaterial(Color::Hex(0xF2D7C4))}, parent);
 }
 
 }  // namespace sorvane

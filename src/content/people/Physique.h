@@ -39,6 +39,10 @@ class Skeleton {
   std::vector<Ref<Node>> bones;
 };
 
+/// The tailor's dummy that every dress's order thumbnail shows it on: a bare torso with a gilt knob above the neck,
+/// named "Dummy". Under `parent`, or the skeleton's holder when that is empty.
+Ref<Node> AddThumbnailDummy(const Skeleton& skeleton, Detail detail, const Ref<Node>& parent = {});
+
 /// Adds the head, the arms, the legs in their shoes, and the five parts that the shop puts clothes on. Everything but
 /// the root, the animator and the hand's hook is filled in.
 Person AddBody(const Skeleton& skeleton, Detail detail, const MaterialPtr& skin, const MaterialPtr& face,

@@ -1,6 +1,7 @@
 #include "Catwalk.h"
 #include "Studio.h"
 #include "content/designer/figure/Figure.h"
+#include "designer/DesignerScene.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
 
@@ -45,6 +46,8 @@ const StudioJob fitting("fitting", "FILE FABRIC GLOSS ORDER...: the designer's f
                           const Kestrova::FittingRoom room = Kestrova::BuildFittingRoom(scene);
                           const Ref<Camera> camera = scene->AddChild("Camera")->Add<Camera>();
                           camera->nearPlane = 0.03F;
+                          // As the designer's own camera, which leaves the thumbnail's dummy to the thumbnail.
+                          camera->layers = allLayers & ~MaskOf(Kestrova::DesignerLayers::thumbnail);
                           std::vector<TexturePtr> pictures;
                           const auto shoot = [&](const Vec3& from, const char* aim, float yaw, float fieldOfView) {
                             camera->fieldOfView = fieldOfView;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "Catwalk.h"
 #include "Studio.h"
 #include "content/Palette.h"
@@ -9,7 +7,6 @@
 #include "content/people/Headwear.h"
 #include "content/people/Limbs.h"
 #include "content/people/Torso.h"
-#include "content/shapes/Shapes.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
 
@@ -22,13 +19,7 @@ constexpr Detail detail = Detail::Designer;
 TexturePtr DressThumb(const Catwalk& catwalk, const Outfit& outfit) {
   const Skeleton skeleton(catwalk.Floor()->AddChild("Dress"));
   outfit.Sew(skeleton, detail);
-  SkinnedShape dummy = Torso::Skin(detail, [](float /*angle*/) { return Torso::waist; });
-  std::ranges::fill(dummy.mesh.colors, Colors::white);
-  const Outline knob =
-      Outlines::Spline(Outline{{0.47F, 15.8F}, {0.4F, 16}, {0.16F, 16.1F}, {0.25F, 16.4F}, {0, 16.62F}}, 4);
-  dummy.Add(Shapes::Lathe(knob, 20).Paint(giltColor), Bone::Head);
-
-  skeleton.AddPart("Dummy", dummy.ToMesh("Dummy"), {SkinMaterial(Color::Hex(0xF2D7C4))});
+  AddThumbnailDummy(skeleton, detail);
 
   Bounds bounds;
   for (const auto& renderer : skeleton.holder->GetAllInSubtree<Renderer>()) bounds.Include(renderer->mesh->GetBounds());

@@ -13,6 +13,7 @@
 #include "content/people/Physique.h"
 #include "content/people/Pose.h"
 #include "content/people/Torso.h"
+#include "designer/DesignerScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -54,9 +55,9 @@ MaterialPtr Cloth(std::string name, const Color& color = Colors::white) {
 }
 
 /// Accessories stay where they are pinned and are mirrored from sleeve to sleeve, so only her head moves, and her arms
-/// are alike.
+/// are alike. Her hands hang far enough out that the widest skirt keeps clear of them, seen from any side.
 Pose Modelling(float headYaw, float headRoll) {
-  constexpr ArmPose arm{{3.45F, 9.55F, 0.3F}, {-0.6F, -0.2F, -1}, {0, 34, -12}};
+  constexpr ArmPose arm{{3.8F, 9.6F, 0.3F}, {-0.6F, -0.2F, -1}, {0, 34, -12}};
   return {.head = {1, headYaw, headRoll},
           .ponytail = {0, 0, -headRoll},
           .leftArm = arm,
@@ -89,6 +90,11 @@ void AddWoman(const Skeleton& skeleton) {
                    {FaceMaterial({"Sweet", Color::Hex(0x4C93D9), Color::Hex(0xEC6A85)}, Looks::shopGirlSkin)});
   skeleton.AddPart("Hair", Hairdo(detail, {"TiedHigh1", "TopKnot1", "Swept1"}).ToMesh("Hair"),
                    {HairMaterial(Color::Hex(0x8A4B30))});
+
+  // The shop's own thumbnails show their dresses on a tailor's dummy, so an exported one is taken on the same.
+  const Ref<Node> dummy = AddThumbnailDummy(skeleton, detail);
+  dummy->SetLayer(DesignerLayers::thumbnail);
+  dummy->Get<Renderer>()->castsShadows = false;
 }
 
 /// A card shows a part's occlusion map as its picture, so the copy is laid out by the maps.

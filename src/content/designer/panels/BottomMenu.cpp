@@ -22,7 +22,8 @@ void AddBottomMenu(const Workbench& bench) {
 
   button(place(Group(menu, "BackBtn"), -3), "Back", "Back", Tone::Plum)
       .OnClick(bench.menus, &MenuMenager::BackToLastMenu);
-  place(button(menu, "ResetDesign", "Undo", Tone::Sky), -2).OnClick(bench.models, &ModelMenager::ResetSelection);
+  // It clears the whole dress, so it shows a blank one rather than an arrow that promises a single step back.
+  place(button(menu, "ResetDesign", "NewDesign", Tone::Sky), -2).OnClick(bench.models, &ModelMenager::ResetSelection);
   opens(place(button(menu, "CopyMaterials", "Paint", Tone::Cream), -1), "CopyMenu")
       .OnClick(bench.copier, &CopyMenager::ShowMenuForCopy, true);
   place(button(menu, "MatchSleeves", "Sleeves", Tone::Cream), 0).OnClick(bench.copier, &CopyMenager::MatchOtherSleeve);

@@ -77,7 +77,9 @@ void Workbench::AddKindButtons(const Widget& parent, int firstRow) const {
 
     const Widget mark = Picture(button->Child(0), "Selected", SpriteNamed("Designer/Chosen")).Hidden();
     mark.Around(Anchor::center, {0, -1}, Vec2{toolSize * 1.16F});
-    Hint(mark, Phrase::PlaceHint).At(Anchor::right, {-toolSize - 22, -ToolPlace(row - 1).y - 14}, {340, 76});
+    // Three lines tall, since most languages need three to say which part to tap.
+    constexpr Vec2 hintSize{340, 100};
+    Hint(mark, Phrase::PlaceHint).At(Anchor::right, {-toolSize - 22, -ToolPlace(row - 1).y - 26}, hintSize);
   }
 }
 
