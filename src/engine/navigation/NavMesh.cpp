@@ -123,6 +123,9 @@ std::vector<dtPolyRef> NavMesh::FurnitureAround(dtPolyRef polygon) const {
 }
 
 bool NavMesh::NoWallBetween(const Place& place, const Vec3& point) const {
+  unsigned short flags = 0;
+  mesh.getPolyFlags(place.polygon, &flags);
+  if ((flags & NavTile::threshold) != 0) return false;
   float hit = 0;
   Vec3 normal;
   int crossed = 0;
