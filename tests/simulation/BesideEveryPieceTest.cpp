@@ -169,7 +169,8 @@ class BesideEveryPieceTest : public ShopTest {
           Judge(*piece, SC::humanManager->GetHumanPosition(), "the girl");
           sentTheGirl.insert(piece->refToModel->name);
         }
-        if (ForCustomers(*piece) && HasCustomers()) {
+        // Where customers walk does not change with the view.
+        if (view == views.front() && ForCustomers(*piece) && HasCustomers()) {
           EXPECT_TRUE(SendACustomer(piece)) << piece->refToModel->name << " turned by " << view;
         }
       }
