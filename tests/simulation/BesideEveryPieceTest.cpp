@@ -98,6 +98,7 @@ class BesideEveryPieceTest : public ShopTest {
     add(piece.refToModel->Find("Model"));
     for (const Ref<Node>& cell : piece.busyPositions) marks.push_back(cell->Position() + worldUp * 2.0F);
 
+    // The pointer is put on each point in turn, to ask what a tap there would be meant for.
     const Vec3 pointer = Input::mousePosition;
     std::vector<Vec2> points;
     for (const Vec3& mark : marks) {
@@ -149,7 +150,7 @@ class BesideEveryPieceTest : public ShopTest {
     }
     const Ref<Node> cell = *std::ranges::min_element(
         piece.busyPositions, {}, [&](const Ref<Node>& one) { return length(Flattened(one->Position() - at)); });
-    const float away = NearestCell(piece, at);
+    const float away = length(Flattened(cell->Position() - at));
     if (away > besideCell) misplaced.push_back(fmt::format("{}: {:.1f} away", name, away));
     const Vec3 waist = worldUp * 3.0F;
     const Vec3 towards = cell->Position() + waist - (at + waist);

@@ -36,7 +36,7 @@ Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within =
 /// Of the free spots, the last in the element's order.
 Ref<Node> LastFree(const ElementObject& element);
 
-/// The same, if it is nearer than the element itself.
+/// The nearest free spot, if it is nearer than the element itself.
 Ref<Node> OnNearSide(const ElementObject& element, const Vec3& from);
 
 /// Hides a spot for as long as a person stands on it. One that was hidden already is left as it is.
