@@ -27,8 +27,8 @@ constexpr int gridPixels = 4;
 /// Camera turns after which each piece is tried again: the view the shop opens with, and the shop seen from behind.
 constexpr std::array views{0.0F, 180.0F};
 
-/// Every piece of a shop, the shop girl sent to each by a tap and customers to each of theirs, from each view. What
-/// is written down is where one of them ended wrongly.
+/// Every piece of a shop, the shop girl sent to each by a tap from each view, and customers to each of theirs. What is
+/// written down is where one of them ended wrongly.
 class BesideEveryPieceTest : public ShopTest {
  protected:
   void OpenStartingShop() {
@@ -160,28 +160,26 @@ class BesideEveryPieceTest : public ShopTest {
     }
   }
 
-  /// The girl to every piece that sends her, and customers to every piece of theirs, from every view.
-  void SweepEveryView() {
+  /// The girl to every piece that a tap sends her to, from every view.
+  void SendTheGirlEverywhere() {
     for (const float view : views) {
       Turn(view - turned);
       turned = view;
       for (const ElementPtr& piece : Pieces()) {
-        if (SendTheGirl(*piece)) {
-          Judge(*piece, SC::humanManager->GetHumanPosition(), "the girl");
-          sentTheGirl.insert(piece->refToModel->name);
-        }
-        // Where customers walk does not change with the view.
-        if (view == views.front() && ForCustomers(*piece) && HasCustomers()) {
-          EXPECT_TRUE(SendACustomer(piece)) << piece->refToModel->name << " turned by " << view;
-        }
+        if (!SendTheGirl(*piece)) continue;
+        Judge(*piece, SC::humanManager->GetHumanPosition(), "the girl");
+        sentTheGirl.insert(piece->refToModel->name);
       }
     }
   }
 
-  static bool HasCustomers() { return !SC::storageManager->listOfRacks.empty(); }
-
-  static bool ForCustomers(const ElementObject& piece) {
-    return piece.elementForCustomer || piece.cashRegister || piece.dressingRoom || piece.mirror;
+  /// A customer to every piece of theirs. Where customers walk does not change with the view.
+  void SendCustomersEverywhere() {
+    for (const ElementPtr& piece : Pieces()) {
+      const bool theirs = piece->elementForCustomer || piece->cashRegister || piece->dressingRoom || piece->mirror;
+      if (!theirs) continue;
+      EXPECT_TRUE(SendACustomer(piece)) << piece->refToModel->name;
+    }
   }
 
   /// Pieces that a tap sends her to, from one view at least.
@@ -218,20 +216,25 @@ TEST_F(BesideEveryPieceTest, FromHerRegisterTheVaseThePoufAndTheWindowsMannequin
   EXPECT_THAT(misplaced, testing::IsEmpty());
 }
 
-TEST_F(BesideEveryPieceTest, InTheStartingShopEveryoneStandsInsideBesideThePieceSentTo) {
+TEST_F(BesideEveryPieceTest, InTheStartingShopTheGirlStandsInsideBesideEveryPieceSheIsSentTo) {
   OpenStartingShop();
-  CloseDoors();
-  SweepEveryView();
+  SendTheGirlEverywhere();
   EXPECT_THAT(misplaced, testing::IsEmpty());
   for (const std::string& name : SendsTheGirl()) EXPECT_TRUE(sentTheGirl.contains(name)) << name << " sent nobody";
   EXPECT_TRUE(sentTheGirl.contains("DuetShowcase_1"));
 }
 
-TEST_F(BesideEveryPieceTest, InTheFullShopEveryoneStandsInsideBesideThePieceSentTo) {
+TEST_F(BesideEveryPieceTest, InTheFullShopTheGirlStandsInsideBesideEveryPieceSheIsSentTo) {
   OpenFullShop();
-  SweepEveryView();
+  SendTheGirlEverywhere();
   EXPECT_THAT(misplaced, testing::IsEmpty());
   for (const std::string& name : SendsTheGirl()) EXPECT_TRUE(sentTheGirl.contains(name)) << name << " sent nobody";
+}
+
+TEST_F(BesideEveryPieceTest, InTheFullShopCustomersStandInsideBesideEveryPieceOfTheirs) {
+  OpenFullShop();
+  SendCustomersEverywhere();
+  EXPECT_THAT(misplaced, testing::IsEmpty());
 }
 
 }  // namespace
