@@ -147,5 +147,46 @@ TEST_F(CrowdTest, ASpotIsShownAgainOnlyOnceSheHasSteppedOffIt) {
   EXPECT_TRUE(spot->ActiveSelf());
 }
 
+TEST_F(CrowdTest, NobodyIsSentToASpotThatWasShownAgainAfterItsRackMovedItOffTheFloor) {
+  options.settings = {"tutorial=Finished"};
+  Start();
+  const ElementPtr carousel = Buy("Racks", 2, {40, 0, 40});
+  const auto spotTowardsTheWall = [&] {
+    return *std::ranges::min_element(carousel->positionForHuman, {},
+                                     [](const Ref<Node>& spot) { return spot->Position().x; });
+  };
+
+  // One steps off her spot only after the rack has been moved to the wall, and her spot beyond it is shown again.
+  StandingSpots::Occupancy standing;
+  standing.Take(spotTowardsTheWall());
+  standing.Release();
+  Move(carousel, {10, 0, 40});
+  const Ref<Node> beyond = spotTowardsTheWall();
+  standing.Follow(beyond->Position() + worldRight * 10.0F);
+  const std::size_t index = std::ranges::find(carousel->positionForHuman, beyond) - carousel->positionForHuman.begin();
+  ASSERT_TRUE(beyond->ActiveSelf());
+  ASSERT_FALSE(carousel->freePositionForHuman[index]);
+  // Others stand on every other spot.
+  std::vector<StandingSpots::Occupancy> others(carousel->positionForHuman.size());
+  for (std::size_t other = 0; other < others.size(); ++other) {
+    if (other != index) others[other].Take(carousel->positionForHuman[other]);
+  }
+
+  ASSERT_TRUE(RunUntil([&] { return carousel->finishCreation; }, 30));
+  const Ref<CustomerManager> customer = LetOneIn();
+  ASSERT_TRUE(customer);
+  customer->listOfHouseElements = {carousel};
+  customer->LookNextElement();
+  bool sentBeyond = false;
+  RunUntil(
+      [&] {
+        if (!customer) return true;
+        sentBeyond = sentBeyond || customer->refToHumanPos == beyond;
+        return !customer->moveCustomerToObj;
+      },
+      30);
+  EXPECT_FALSE(sentBeyond);
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -70,6 +70,7 @@ void AddDoor(const Ref<Node>& category, const DoorStyle& style) {
   AddLeaves(door, style);
   door.Block(clearHalf, 5);
   door.Block(-5, -clearHalf);
+  door.Threshold(-clearHalf, clearHalf);
   door.root->AddChild("StartPos", streetPoint);
 }
 

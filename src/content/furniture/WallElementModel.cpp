@@ -4,6 +4,7 @@
 #include "content/building/WallShapes.h"
 #include "content/shapes/Models.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavThreshold.h"
 #include "engine/physics/Collider.h"
 
 namespace sorvane {
@@ -65,6 +66,13 @@ void WallElementModel::Block(float left, float right) const {
   root->AddChild("Obstacle")
       ->Add<NavObstacle>(NavObstacle::Kind::Wall, Vec3{right - left, storey, wallThickness},
                          Placed(Vec3{(left + right) / 2, storey / 2, 0}));
+}
+
+void WallElementModel::Threshold(float left, float right) const {
+  // As deep as the band that the wall keeps everybody out of, so that nobody crosses the doorway without crossing it.
+  const float depth = wallThickness + 2 * NavShape::clearance;
+  root->AddChild("Threshold")
+      ->Add<NavThreshold>(Vec3{right - left, storey, depth}, Placed(Vec3{(left + right) / 2, storey / 2, 0}));
 }
 
 }  // namespace sorvane

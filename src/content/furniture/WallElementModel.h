@@ -29,6 +29,8 @@ class WallElementModel : public ElementModel {
 
   /// Nobody passes between these values of x.
   void Block(float left, float right) const;
+  /// Marks the way through between them as a doorway, which parts the ground inside from that outside.
+  void Threshold(float left, float right) const;
 
  private:
   Mat4 placement;

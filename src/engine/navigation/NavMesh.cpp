@@ -1,6 +1,9 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/navigation/NavShape.h"
 #include "engine/scene/ActiveSet.h"
@@ -20,6 +23,9 @@ constexpr float furnitureCost = 30;
 constexpr float reach = 2000;
 
 constexpr float halfStorey = 8;
+
+/// The most polygons of furniture taken as one piece. The pieces in a shop have a few each; this bounds the street's.
+constexpr std::size_t mostPolygonsOfAPiece = 256;
 constexpr std::array searchRadii{3.0F, 12.0F, 100.0F};
 
 std::unique_ptr<NavMesh> current;
@@ -35,6 +41,9 @@ NavMesh::NavMesh() : version(++lastVersion) {
   query.init(&mesh, mostSearchNodes);
   anywhere.setAreaCost(NavTile::furniture, furnitureCost);
   openGround.setIncludeFlags(NavTile::open);
+  admitted.setIncludeFlags(NavTile::open);
+  admitted.setAreaCost(NavTile::furniture, furnitureCost);
+  sight.setExcludeFlags(NavTile::threshold);
 }
 
 NavMesh& NavMesh::Current() {
@@ -99,6 +108,49 @@ bool NavMesh::IsFurniture(dtPolyRef polygon) const {
   unsigned char area = 0;
   mesh.getPolyArea(polygon, &area);
   return area == NavTile::furniture;
+}
+
+std::vector<dtPolyRef> NavMesh::FurnitureAround(dtPolyRef polygon) const {
+  std::vector<dtPolyRef> piece;
+  if (!IsFurniture(polygon)) return piece;
+  piece.push_back(polygon);
+  for (std::size_t next = 0; next < piece.size() && piece.size() < mostPolygonsOfAPiece; ++next) {
+    for (const dtPolyRef neighbour : Neighbours(piece[next])) {
+      if (IsFurniture(neighbour) && std::ranges::find(piece, neighbour) == piece.end()) piece.push_back(neighbour);
+    }
+  }
+  return piece;
+}
+
+bool NavMesh::NoWallBetween(const Place& place, const Vec3& point) const {
+  unsigned short flags = 0;
+  mesh.getPolyFlags(place.polygon, &flags);
+  if ((flags & NavTile::threshold) != 0) return false;
+  float hit = 0;
+  Vec3 normal;
+  int crossed = 0;
+  query.raycast(place.polygon, &place.point.x, &point.x, &sight, &hit, &normal.x, nullptr, &crossed, 0);
+  return hit == std::numeric_limits<float>::max();
+}
+
+std::vector<dtPolyRef> NavMesh::Neighbours(dtPolyRef polygon) const {
+  std::vector<dtPolyRef> neighbours;
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly))) return neighbours;
+  for (unsigned int link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+    if (tile->links[link].ref != 0) neighbours.push_back(tile->links[link].ref);
+  }
+  return neighbours;
+}
+
+NavMesh::Admitting::Admitting(NavMesh& mesh, std::vector<dtPolyRef> polygons)
+    : mesh(mesh), polygons(std::move(polygons)) {
+  for (const dtPolyRef polygon : this->polygons) mesh.mesh.setPolyFlags(polygon, NavTile::open | NavTile::furniture);
+}
+
+NavMesh::Admitting::~Admitting() {
+  for (const dtPolyRef polygon : polygons) mesh.mesh.setPolyFlags(polygon, NavTile::furniture);
 }
 
 }  // namespace sorvane

@@ -44,12 +44,35 @@ class NavMesh {
 
   bool IsFurniture(dtPolyRef polygon) const;
 
+  /// The furniture polygon and all furniture that it touches, which together stand on one side of every wall.
+  std::vector<dtPolyRef> FurnitureAround(dtPolyRef polygon) const;
+
+  /// Whether a straight line over the mesh leads from the place to the point, through furniture if need be, and
+  /// neither through a wall nor across a doorway.
+  bool NoWallBetween(const Place& place, const Vec3& point) const;
+
+  /// Ways on open ground may enter these polygons of furniture too, at the cost of furniture, while it lasts.
+  class Admitting {
+   public:
+    Admitting(NavMesh& mesh, std::vector<dtPolyRef> polygons);
+    ~Admitting();
+    Admitting(const Admitting&) = delete;
+    Admitting& operator=(const Admitting&) = delete;
+
+   private:
+    NavMesh& mesh;
+    std::vector<dtPolyRef> polygons;
+  };
+
   dtNavMeshQuery& Query() { return query; }
   const dtQueryFilter& Anywhere() const { return anywhere; }
   const dtQueryFilter& OpenGround() const { return openGround; }
+  /// Open ground, and the furniture that is admitted, at its cost.
+  const dtQueryFilter& OpenGroundAndAdmitted() const { return admitted; }
 
  private:
   void Replace(const NavTile& tile);
+  std::vector<dtPolyRef> Neighbours(dtPolyRef polygon) const;
 
   std::map<NavTile, std::vector<unsigned char>> tiles;  ///< The mesh points into these.
   std::set<NavTile> outdated;
@@ -58,6 +81,8 @@ class NavMesh {
   dtNavMeshQuery query;
   dtQueryFilter anywhere;
   dtQueryFilter openGround;
+  dtQueryFilter admitted;
+  dtQueryFilter sight;
   int version = 0;
 };
 

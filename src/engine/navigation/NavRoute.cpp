@@ -27,6 +27,19 @@ constexpr float shortcutRange = 80;
 /// far as one who uses a piece of furniture stands from its middle.
 constexpr float besideFurniture = 15;
 
+/// Where a way that ends inside furniture enters it: the last open ground on the way, at its point nearest to the goal,
+/// and how many polygons lead there. Nothing when the way runs through furniture all along.
+std::optional<std::pair<NavMesh::Place, int>> WhereItEnters(NavMesh& mesh, const Vec3& goal,
+                                                            std::span<const dtPolyRef> way) {
+  for (int index = static_cast<int>(way.size()); index-- > 0;) {
+    if (mesh.IsFurniture(way[index])) continue;
+    NavMesh::Place edge{way[index]};
+    mesh.Query().closestPointOnPoly(edge.polygon, &goal.x, &edge.point.x, nullptr);
+    return std::pair(edge, index + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 NavRoute::NavRoute() {
@@ -99,12 +112,29 @@ void NavRoute::Plan(const Vec3& goal) {
     if (count > 0 && !reachesGoal) mesh.Query().closestPointOnPoly(path.at(count - 1), &goal.x, &end->point.x, nullptr);
   };
 
-  // The search weighs furniture only roughly, so open ground is tried first. A goal inside furniture is reached
-  // beside it, where the ground beside it can be reached; else the way goes through.
+  // The search weighs furniture only roughly, so open ground is tried first. A goal inside furniture is reached at
+  // the edge of that furniture, on the goal's own side of every wall and doorway: the open ground nearest to the goal
+  // may lie beyond one.
   search(mesh.OpenGround());
-  const bool besideIt = count > 0 && mesh.IsFurniture(end->polygon) && !mesh.IsFurniture(path.at(count - 1)) &&
-                        length(Flattened(end->point - goal)) <= besideFurniture;
-  if (!reachesGoal && !besideIt) {
+  if (!reachesGoal && mesh.IsFurniture(end->polygon)) {
+    const auto beside = [&](const NavMesh::Place& place) {
+      return length(Flattened(place.point - goal)) <= besideFurniture && mesh.NoWallBetween(place, goal);
+    };
+    reachesGoal = count > 0 && !mesh.IsFurniture(path.at(count - 1)) && beside({path.at(count - 1), end->point});
+    if (!reachesGoal) {
+      // Else a way over open ground that may enter the goal's furniture, and no other, shows where its edge is.
+      end = mesh.Nearest(goal);
+      {
+        const NavMesh::Admitting piece(mesh, mesh.FurnitureAround(end->polygon));
+        search(mesh.OpenGroundAndAdmitted());
+      }
+      const auto edge = reachesGoal ? WhereItEnters(mesh, goal, std::span(path).first(count)) : std::nullopt;
+      reachesGoal = edge && beside(edge->first);
+      if (reachesGoal) std::tie(end, count) = *edge;
+    }
+  }
+  if (!reachesGoal) {
+    // Else the way goes through.
     end = mesh.Nearest(goal);
     search(mesh.Anywhere());
   }

@@ -21,7 +21,8 @@ void NavShape::OnMoved() { moved = true; }
 
 void NavShape::Place() {
   if (!std::exchange(moved, false)) return;
-  const Footprint now = Footprint::Of(*node, boxSize, boxCenter, role == Role::Ground ? 0 : clearance);
+  const Footprint now =
+      Footprint::Of(*node, boxSize, boxCenter, role == Role::Ground || role == Role::Threshold ? 0 : clearance);
   if (placed == now) return;
 
   if (placed) NavMesh::Current().Invalidate(placed->GetBounds());

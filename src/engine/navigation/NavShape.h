@@ -11,7 +11,7 @@ namespace sorvane {
 /// is enabled, wherever it is moved.
 class NavShape : public Component {
  public:
-  enum class Role { Ground, Furniture, Wall };
+  enum class Role { Ground, Furniture, Wall, Threshold };
 
   /// How far agents keep from every obstacle.
   static constexpr float clearance = 1.5F;

@@ -79,6 +79,7 @@ bool TracePolygons(const Bounds& area, rcPolyMesh& polygons) {
   const Owned<rcCompactHeightfield> field(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
   if (!rcBuildCompactHeightfield(&context, headroomCells, stepCells, *solid, *field)) return false;
   Mark(context, FootprintsIn(area, NavShape::Role::Furniture), NavTile::furniture, *field);
+  Mark(context, FootprintsIn(area, NavShape::Role::Threshold), NavTile::threshold, *field);
   Mark(context, FootprintsIn(area, NavShape::Role::Wall), RC_NULL_AREA, *field);
 
   const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
@@ -88,7 +89,10 @@ bool TracePolygons(const Bounds& area, rcPolyMesh& polygons) {
 }
 
 std::vector<unsigned char> Pack(const NavTile& tile, rcPolyMesh& polygons) {
-  std::copy_n(polygons.areas, polygons.npolys, polygons.flags);
+  for (int index = 0; index < polygons.npolys; ++index) {
+    const unsigned char area = polygons.areas[index];
+    polygons.flags[index] = area == NavTile::threshold ? NavTile::open | NavTile::threshold : area;
+  }
 
   dtNavMeshCreateParams params{};
   params.verts = polygons.verts;

@@ -20,6 +20,8 @@ struct NavTile {
   /// What a polygon lies on; each is both its area and its one flag.
   static constexpr unsigned char open = 1;
   static constexpr unsigned char furniture = 2;
+  /// Open ground in a doorway. Its flags are those of open ground and its own.
+  static constexpr unsigned char threshold = 4;
 
   int x = 0;
   int z = 0;

@@ -139,7 +139,6 @@ class CustomerManager final : public Component {
   void Settle();
   void JoinQueue();
   void GiveUpOnTarget();
-  static Ref<Node> LastFreeSpot(const ElementObject& element);
   void ReleaseSpot();
   void HeadFor(const Vec3& point);
 

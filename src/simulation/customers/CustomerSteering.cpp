@@ -80,8 +80,8 @@ bool CustomerManager::HasArrived() const {
 
 /// A queue may send her to the slot of one who has not yet stepped off it. She stops short of her, for a while.
 bool CustomerManager::WaitsForSpot() const {
-  return refToHumanPos && !refToHumanPos->ActiveSelf() && !standingOn.Holds(refToHumanPos) &&
-         Distance() < shortOfTheSpot && waited < longPatience;
+  return refToHumanPos && StandingSpots::IsTaken(refToHumanPos, &standingOn) && Distance() < shortOfTheSpot &&
+         waited < longPatience;
 }
 
 void CustomerManager::Walk() {
@@ -103,7 +103,7 @@ bool CustomerManager::MustPark() const {
   if (addedInQueue || Distance() >= parkingDistance) return false;
   if (refToQueueManager) return refToQueueManager->full;
   return goToElement->rackForDresses && goToElement == elemtToBuyFrom && waited < shortPatience && !refToHumanPos &&
-         !LastFreeSpot(*goToElement);
+         !StandingSpots::LastFree(*goToElement);
 }
 
 void CustomerManager::Park() {
@@ -198,33 +198,20 @@ void CustomerManager::JoinQueue() {
   }
 }
 
-Ref<Node> CustomerManager::LastFreeSpot(const ElementObject& element) {
-  const std::vector<bool> usable = StandingSpots::Usable(element);
-  for (std::size_t index = element.positionForHuman.size(); index-- > 0;) {
-    const Ref<Node>& spot = element.positionForHuman[index];
-    if (usable[index] && spot->ActiveSelf() && !SC::customersManger->IsCustomerHasRefToHumanPos(spot)) return spot;
-  }
-  return nullptr;
-}
-
 bool CustomerManager::FindNearestPositionForElement(ElementPtr element) {
   if (!element) return false;
 
   const Ref<Node> former = std::exchange(refToHumanPos, nullptr);
-  if (const Ref<Node> free = LastFreeSpot(*element)) {
-    // A spot that another walks to is hers already, though it is hidden only once she stands on it: at a queue it is
-    // her place in line.
+  if (const Ref<Node> free = StandingSpots::LastFree(*element)) {
     const Vec3 here = node->Position();
-    const Ref<Node> nearer = StandingSpots::Nearest(
-        *element, here, distance(free->Position(), here),
-        [](const Ref<Node>& spot) { return SC::customersManger->IsCustomerHasRefToHumanPos(spot); });
+    const Ref<Node> nearer = StandingSpots::Nearest(*element, here, distance(free->Position(), here));
     refToHumanPos = nearer ? nearer : free;
     HeadFor(refToHumanPos->Position());
     custumerMover->LookAtObject(refToHumanPos, true);
     return true;
   }
 
-  if (former && former->ActiveSelf()) refToHumanPos = former;
+  if (former && !StandingSpots::IsTaken(former)) refToHumanPos = former;
   if (!refToHumanPos) HeadFor(element->refToModel->Position());
   if (element->rackForDresses && !elemtToBuyFrom) {
     ResetCustomer();

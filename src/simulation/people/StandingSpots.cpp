@@ -4,7 +4,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/SC.h"
 #include "engine/navigation/Navigation.h"
+#include "simulation/customers/CustomersManager.h"
 #include "world/elements/ElementObject.h"
 
 namespace sorvane::StandingSpots {
@@ -23,7 +25,7 @@ struct Known {
 
 }  // namespace
 
-std::vector<bool> Usable(const ElementObject& element) {
+const std::vector<bool>& Usable(const ElementObject& element) {
   static Known known;
   if (const int version = Navigation::Version(); version != known.version) known = {version, {}};
   const auto found = known.usable.find(&element);
@@ -35,19 +37,34 @@ std::vector<bool> Usable(const ElementObject& element) {
   return known.usable[&element] = clear;
 }
 
-Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within,
-                  const std::function<bool(const Ref<Node>&)>& taken) {
-  const std::vector<bool> usable = Usable(element);
+/// Spots are hidden and shown by the placement of their element and by occupancies alone.
+bool IsTaken(const Ref<Node>& spot, const Occupancy* asking) {
+  return !spot->ActiveSelf() && !(asking && asking->Holds(spot));
+}
+
+bool IsFree(const ElementObject& element, std::size_t index) {
+  const Ref<Node>& spot = element.positionForHuman.at(index);
+  return element.freePositionForHuman.at(index) && Usable(element).at(index) && !IsTaken(spot) &&
+         !(SC::customersManger && SC::customersManger->IsCustomerHasRefToHumanPos(spot));
+}
+
+Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within) {
   Ref<Node> nearest;
   for (std::size_t index = 0; index < element.positionForHuman.size(); ++index) {
     const Ref<Node>& spot = element.positionForHuman[index];
     const float away = distance(spot->Position(), from);
-    if (!spot->ActiveSelf() || !element.freePositionForHuman[index] || !usable[index] || away >= within) continue;
-    if (taken && taken(spot)) continue;
+    if (away >= within || !IsFree(element, index)) continue;
     nearest = spot;
     within = away;
   }
   return nearest;
+}
+
+Ref<Node> LastFree(const ElementObject& element) {
+  for (std::size_t index = element.positionForHuman.size(); index-- > 0;) {
+    if (IsFree(element, index)) return element.positionForHuman[index];
+  }
+  return nullptr;
 }
 
 Ref<Node> OnNearSide(const ElementObject& element, const Vec3& from) {
@@ -60,7 +77,7 @@ void Occupancy::Take(const Ref<Node>& spot) {
     hidden = std::exchange(left, nullptr);
     return;
   }
-  if (!spot || !spot->ActiveSelf()) return;
+  if (!spot || IsTaken(spot)) return;
   spot->SetActive(false);
   hidden = spot;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Node.h"
 #include "world/Records.h"
 
@@ -19,14 +17,26 @@ inline constexpr float bodyRadius = 1.3F;
 bool IsClear(const ElementObject& element, const Ref<Node>& spot);
 
 /// The spots that one may walk to: those inside other furniture only where the element has no other.
-std::vector<bool> Usable(const ElementObject& element);
+const std::vector<bool>& Usable(const ElementObject& element);
 
-/// Of the usable spots that lie over the floor and on which nobody stands, the nearest, if it is nearer than `within`.
-/// Spots that `taken` names are passed over too.
-Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within = unlimited,
-                  const std::function<bool(const Ref<Node>&)>& taken = nullptr);
+class Occupancy;
 
-/// The same, if it is nearer than the element itself.
+/// Whether the spot is hidden from `asking`: somebody else stands on it or has not yet stepped off it. A spot off the
+/// floor is hidden too.
+bool IsTaken(const Ref<Node>& spot, const Occupancy* asking = nullptr);
+
+/// The one rule for whether somebody may be sent to a spot of the element: it lies over the shop's floor, it is
+/// usable, it is not taken, and no customer is on her way to it. A spot that a customer walks to is hers already,
+/// though it is hidden only once she stands on it: at a queue it is her place in line.
+bool IsFree(const ElementObject& element, std::size_t index);
+
+/// Of the free spots, the nearest, if it is nearer than `within`.
+Ref<Node> Nearest(const ElementObject& element, const Vec3& from, float within = unlimited);
+
+/// Of the free spots, the last in the element's order.
+Ref<Node> LastFree(const ElementObject& element);
+
+/// The nearest free spot, if it is nearer than the element itself.
 Ref<Node> OnNearSide(const ElementObject& element, const Vec3& from);
 
 /// Hides a spot for as long as a person stands on it. One that was hidden already is left as it is.

@@ -2,6 +2,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/navigation/NavThreshold.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -96,6 +97,24 @@ TEST_F(NavigationTest, CrossesFurnitureToAGoalThatIsWalledInByIt) {
   walker->agent->SetDestination({60, 0, 60});
   EXPECT_TRUE(Arrives(walker, 12));
   EXPECT_THAT(walker->node->Position(), IsWithin(0.6F, Vec3{60, 0, 60}));
+}
+
+TEST_F(NavigationTest, FurnitureThatStandsInADoorwayIsReachedFromItsOwnSide) {
+  // A wall along z = 0 with a doorway, and a gap far to the east. The furniture on the north stands in the doorway,
+  // and its goal lies nearer to the ground beyond the doorway than to any ground on its own side.
+  Block(Kind::Wall, {{-100, -1}, {-4, 1}});
+  Block(Kind::Wall, {{4, -1}, {60, 1}});
+  Block(Kind::Wall, {{70, -1}, {100, 1}});
+  const Ref<Node> doorway = Node::Create("Doorway");
+  doorway->SetPosition({0, 5, 0});
+  doorway->Add<NavThreshold>(Vec3{8, 10, 2});
+  Block(Kind::Furniture, {{-12, 1}, {12, 14}});
+
+  const Vec3 goal{0, 0, 3};
+  const Ref<Walker> walker = Send({-60, 0, 40}, goal);
+  EXPECT_TRUE(Arrives(walker, 20));
+  EXPECT_GT(walker->node->Position().z, 1);
+  EXPECT_LT(distance(walker->node->Position(), goal), 15);
 }
 
 TEST_F(NavigationTest, NobodyDithersInAMazeOfFurniture) {
