@@ -129,6 +129,19 @@ TEST_F(CatalogueEditorTest, ClosingTheWindowAsksFirstWhileEditsAreNotSaved) {
   EXPECT_THAT(Catalogue(), testing::Not(HasSubstr("price=\"9\"")));
 }
 
+TEST_F(CatalogueEditorTest, TheBackKeyOnTheUnsavedCardKeepsEditingAndDoesNothingElse) {
+  OpenEditor();
+  Drive("tap CategoryScroll/Inside/Mirrors\nwait 1\ntap Content/TripleMirror\ntap Entry/Price/Field\ntype 321");
+  Drive("close\nwait 0.5\nexpect shown UnsavedCard/Card/Buttons/KeepEditing\nkey escape\nwait 1");
+  EXPECT_FALSE(editor->unsavedCard->ActiveSelf());
+  EXPECT_FALSE(driver->HasQuit());
+  Drive("expect shown Content/TripleMirror\nexpect hidden CategoryScroll/Inside/Mirrors");
+  EXPECT_EQ(editor->price->Value(), "321");
+
+  // With the card gone, the key goes back to the lists as before.
+  Drive("key escape\nwait 1\nexpect shown CategoryScroll/Inside/Mirrors");
+}
+
 TEST_F(CatalogueEditorTest, SaveAsNewTwiceMakesTwoEntriesThatLoad) {
   OpenEditor();
   PickElement("Doors", 2);
