@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/platform/Settings.h"
@@ -149,6 +151,72 @@ TEST_F(TutorialTest, AStepEndsOnceAndAnUnknownStateStartsAtTheWelcome) {
   EXPECT_FALSE(tutorial.rotateMenu->Shown());
   Wait(5);
   EXPECT_EQ(State(), TutorialState::Zoom);
+}
+
+/// One gesture of the mouse, in shares of the window: "{w.25}" is a quarter of its width, "{w.1+h.82}" a tenth of its
+/// width and 0.82 of its height.
+struct MousePractice {
+  const char* step;
+  std::string script;
+  bool finishes;
+};
+
+std::string InWindow(std::string script, int width, int height) {
+  for (std::size_t at = 0; (at = script.find('{', at)) != std::string::npos;) {
+    const std::size_t end = script.find('}', at);
+    float pixels = 0;
+    float sign = 1;
+    for (std::size_t term = at + 1; term < end;) {
+      const std::size_t next = std::min(script.find_first_of("+-", term), end);
+      const float whole = static_cast<float>(script[term] == 'w' ? width : height);
+      pixels += sign * whole * std::stof("0" + script.substr(term + 1, next - term - 1));
+      sign = script[next] == '-' ? -1 : 1;
+      term = next + 1;
+    }
+    script.replace(at, end - at + 1, std::to_string(RoundToInt(pixels)));
+  }
+  return script;
+}
+
+TEST_F(TutorialTest, EachCameraStepFinishesWithOneGestureOfTheMouseAtAnyPace) {
+  const std::string notchByNotch = [] {
+    std::string notches;
+    for (const char* way : {"1", "-1"}) {
+      for (int notch = 0; notch < 10; ++notch) notches += fmt::format("wheel {}\nwait 0.3\n", way);
+    }
+    return notches;
+  }();
+  const std::vector<MousePractice> cases{
+      {"Move", "drag {w.25} {h.5} {w.75} {h.5} 0.15", true},
+      {"Move", "drag {w.75} {h.5} {w.25} {h.5} 2", true},
+      {"Move", "drag {w.5} {h.25} {w.5} {h.75} 0.6", true},
+      {"Move", "drag {w.45} {h.5} {w.55} {h.5} 0.6", false},
+      {"Rotate", "rightdrag {w.1} {h.5} {w.1+h.82} {h.5} 0.3", true},
+      {"Rotate", "rightdrag {w.9} {h.5} {w.9-h.82} {h.5} 3", true},
+      {"Rotate", "rightdrag {w.5} {h.5} {w.55} {h.5} 1", false},
+      {"Zoom", "wheel 10\nwait 0.5\nwheel -10", true},
+      {"Zoom", notchByNotch, true},
+      {"Zoom", "wheel 12", false},
+  };
+  for (const auto& [width, height] : {std::pair{1024, 576}, std::pair{1280, 720}}) {
+    for (const MousePractice& practice : cases) {
+      std::string script = InWindow(practice.script, width, height);
+      SCOPED_TRACE(fmt::format("{}x{} {}: {}", width, height, practice.step, script.substr(0, script.find('\n'))));
+      driver.reset();
+      std::filesystem::remove_all(options.home);
+      options.width = width;
+      options.height = height;
+      options.settings = {fmt::format("tutorial={}", practice.step)};
+      Start();
+      ASSERT_TRUE(RunUntil([] { return SC::tutorialManager->moveMenu->Shown() || SC::tutorialManager->rotateMenu->Shown() ||
+                                       SC::tutorialManager->zoomMenu->Shown(); },
+                           15));
+      const TutorialState practised = State();
+      Drive(script);
+      Wait(3);
+      EXPECT_EQ(State() != practised, practice.finishes);
+    }
+  }
 }
 
 }  // namespace
