@@ -208,9 +208,12 @@ TEST_F(TutorialTest, EachCameraStepFinishesWithOneGestureOfTheMouseAtAnyPace) {
       options.height = height;
       options.settings = {fmt::format("tutorial={}", practice.step)};
       Start();
-      ASSERT_TRUE(RunUntil([] { return SC::tutorialManager->moveMenu->Shown() || SC::tutorialManager->rotateMenu->Shown() ||
-                                       SC::tutorialManager->zoomMenu->Shown(); },
-                           15));
+      ASSERT_TRUE(RunUntil(
+          [] {
+            return SC::tutorialManager->moveMenu->Shown() || SC::tutorialManager->rotateMenu->Shown() ||
+                   SC::tutorialManager->zoomMenu->Shown();
+          },
+          15));
       const TutorialState practised = State();
       Drive(script);
       Wait(3);
