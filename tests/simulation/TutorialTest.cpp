@@ -2,8 +2,14 @@
 
 #include <filesystem>
 
+#include "core/LanguageManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "interface/menus/Menu.h"
+#include "interface/popups/PopUpManager.h"
 #include "simulation/ShopTest.h"
 #include "simulation/tutorial/TutorialManager.h"
 #include "support/Newcomer.h"
@@ -218,6 +224,65 @@ TEST_F(TutorialTest, EachCameraStepFinishesWithOneGestureOfTheMouseAtAnyPace) {
       Drive(script);
       Wait(3);
       EXPECT_EQ(State() != practised, practice.finishes);
+    }
+  }
+}
+
+/// The pixels of a part of the screen, drawn anew.
+std::vector<Color32> PixelsOf(const Rect& area) {
+  const Vec2 size = area.Size();
+  const TexturePtr picture = Screen::ReadPixels(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
+                                                static_cast<int>(size.x), static_cast<int>(size.y));
+  std::vector<Color32> pixels;
+  for (int y = 0; y < picture->Height(); ++y) {
+    for (int x = 0; x < picture->Width(); ++x) pixels.push_back(Color32::From(picture->GetPixel(x, y)));
+  }
+  return pixels;
+}
+
+TEST_F(TutorialTest, TheHandPointsAtAPopUpsOnlyButtonWithoutHidingItsIcon) {
+  const std::vector<std::tuple<const char*, std::function<void()>, PopUpForm PopUpManager::*>> asks{
+      {"DesignCloth",
+       [] { SC::popUpManager->ShowPopWithQuestionAndTexture(Question::startDesign, "", true, true, ""); },
+       &PopUpManager::question},
+      {"OrderClothes",
+       [] { SC::popUpManager->ShowPopupBuyMaterial(Question::orderClothes, 85, true, true, "", true, false); },
+       &PopUpManager::skipWaiting},
+  };
+  for (const auto& [step, ask, form] : asks) {
+    SCOPED_TRACE(step);
+    driver.reset();
+    std::filesystem::remove_all(options.home);
+    options.settings = {fmt::format("tutorial={}", step)};
+    Start();
+    ASSERT_TRUE(RunUntil([] { return SC::tutorialManager->hand->node->Active(); }, 15));
+    ask();
+    Wait(1);
+    TutorialManager& tutorial = *SC::tutorialManager;
+    const Ref<Node> ok = (*SC::popUpManager.*form).okBtn;
+    ASSERT_EQ(tutorial.followObj, ok);
+    EXPECT_TRUE(ok->Get<UiRect>()->ScreenArea().Contains(Vec2{tutorial.hand->node->Position()}))
+        << "a tap under the hand presses the button";
+
+    // Over one tap of the finger, the icon looks the same with the hand as without it.
+    const Rect icon = ok->Find("Icon")->Get<UiRect>()->ScreenArea();
+    const Ref<Image> finger = tutorial.hand->node->FindDescendant("Finger")->Get<Image>();
+    for (int moment = 0; moment < 4; ++moment) {
+      Wait(0.2F);
+      const std::vector<Color32> shown = PixelsOf(icon);
+      finger->SetEnabled(false);
+      driver->Frames(1);
+      const std::vector<Color32> bare = PixelsOf(icon);
+      finger->SetEnabled(true);
+      int covered = 0;
+      std::string where;
+      for (std::size_t pixel = 0; pixel < bare.size(); ++pixel) {
+        if (shown[pixel] == bare[pixel]) continue;
+        ++covered;
+        where += fmt::format(" {},{}", pixel % static_cast<std::size_t>(icon.Size().x),
+                             pixel / static_cast<std::size_t>(icon.Size().x));
+      }
+      EXPECT_EQ(covered, 0) << "at " << moment << where;
     }
   }
 }
