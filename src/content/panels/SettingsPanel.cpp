@@ -26,6 +26,16 @@ void BuildSoundButton(const Widget& card) {
   Icon(button["Mute"], "Mute", "SoundOff").Hidden();
 }
 
+/// A tick on the flag of the language in use; the language manager shows it on that flag alone.
+void AddChosenMark(const Widget& flag) {
+  constexpr float badge = 30;
+  constexpr float inset = 5;
+  const Widget mark =
+      Plate(flag, "Chosen", Palette::plum, badge / 2).Around(Anchor::bottomRight, {-14, 20}, Vec2{badge});
+  Icon(mark, "Tick", "Check").Fill(Insets::All(inset));
+  mark.Hidden();
+}
+
 void BuildLanguages(const Stage& stage, const Widget& card) {
   const Widget heading = Group(Group(card, "LangBox").AlongBottom(214, 64, 32), "Language");
   const Widget globe = Icon(heading, "Globe", "Globe").At(Anchor::left, {150, 0}, Vec2{52});
@@ -42,8 +52,9 @@ void BuildLanguages(const Stage& stage, const Widget& card) {
 
   for (const std::string_view language : GlobalVariables::allLanguages) {
     const std::string code(language);
-    Pressable(Picture(flags, code, SpriteNamed("Flags/" + code)))
-        .OnClick(stage.Manager<LanguageManager>(), &LanguageManager::SetLanguage, code);
+    const Widget flag = Pressable(Picture(flags, code, SpriteNamed("Flags/" + code)))
+                            .OnClick(stage.Manager<LanguageManager>(), &LanguageManager::SetLanguage, code);
+    AddChosenMark(flag);
   }
 }
 
