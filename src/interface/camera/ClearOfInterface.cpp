@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/UiRect.h"
 #include "interface/camera/CameraManager.h"
 
 namespace sorvane {
@@ -33,6 +34,14 @@ bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(othe
 Rect Moved(const Rect& rect, const Vec2& by) { return {rect.min + by, rect.max + by}; }
 
 Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+
+/// The lower edge of the row of counters at the top of the screen, or the top of the screen while it is away.
+float BottomOfCounters() {
+  const Ref<Node>& coins = SC::cameraManager->coinsHolder;
+  const Ref<Node> counter = coins ? coins->Parent() : nullptr;
+  const Ref<UiRect> rect = counter && counter->Active() ? counter->Get<UiRect>() : nullptr;
+  return rect ? rect->ScreenArea().min.y : Screen::Size().y;
+}
 
 /// What brings a rectangle inside `screen`, where it is not too large for it.
 Vec2 IntoScreen(const Rect& rect, const Rect& screen) {
@@ -94,7 +103,9 @@ void ClearOfInterface::OnLateFrame() {
   const Vec2 half = halfSize * Vec2(node->WorldScale()) * pixelsPerUnit;
   const Rect sign{Vec2(seen) - half, Vec2(seen) + half};
 
-  const Vec2 way = WayOut(sign, AreasOfThisFrame(), screen);
+  Rect room = screen;
+  if (belowCounters) room.max.y = std::min(room.max.y, BottomOfCounters());
+  const Vec2 way = WayOut(sign, AreasOfThisFrame(), room);
   if (way != Vec2{}) node->SetPosition(centre + (right * way.x + up * way.y) / pixelsPerUnit);
 }
 

@@ -12,6 +12,8 @@ class ClearOfInterface final : public Component {
  public:
   /// Half the sign's width and height across the screen, in its node's units.
   Vec2 halfSize{5, 5};
+  /// It keeps below the row of the coin counter across the whole screen, not only clear of the counters.
+  bool belowCounters = false;
 
   void OnStart() override;
   void OnLateFrame() override;
