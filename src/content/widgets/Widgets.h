@@ -88,6 +88,8 @@ struct ScrollList {
   Widget content;
 };
 ScrollList ScrollRow(const Ref<Node>& parent, float spacing = 12, float margin = 16);
+/// A bar along the bottom of a row, for one whose end is easily missed: it shows how much of the row is in view.
+void AddScrollBar(const ScrollList& row);
 ScrollList ScrollColumn(const Ref<Node>& parent, float spacing = 10, float margin = 10);
 ScrollList ScrollGrid(const Ref<Node>& parent, int columns, const Vec2& cell, float spacing = 12, float margin = 12);
 
