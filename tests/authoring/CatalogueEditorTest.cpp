@@ -282,6 +282,26 @@ TEST_F(CatalogueEditorTest, ADragKeepsToItsFirstAxisAndTheWheelStopsAtItsLimits)
   EXPECT_EQ(editor->mainCamera->fieldOfView, 2);
 }
 
+TEST_F(CatalogueEditorTest, ATurnOfThePreviewSpinsTheModelAboutItsOwnMiddle) {
+  OpenEditor();
+  for (const auto& [category, id] : {std::pair{"Racks", 1}, {"Seating", 4}, {"CashRegisters", 1}}) {
+    SCOPED_TRACE(category);
+    PickElement(category, id);
+    const Ref<Node> model = editor->refToModel->Child(0);
+    const auto middle = [&] { return MaterialGenerator::FindCenterOfModel(model->Find("Model")); };
+    const Vec3 before = middle();
+    EXPECT_NEAR(before.x, editor->refToModel->Position().x, 0.01F);
+    EXPECT_NEAR(before.z, editor->refToModel->Position().z, 0.01F);
+    for (int quarter = 0; quarter < 2; ++quarter) {
+      Drive("drag 600 300 690 300 0.3");
+      EXPECT_THAT(middle(), IsNear(before)) << "after " << quarter + 1 << " quarter turns";
+    }
+  }
+  // Put back, the model stands where the shop has it.
+  PickElement("Doors", 2);
+  EXPECT_THAT(FindElement("Racks", 1)->refToModel->LocalPosition(), IsNear(Vec3{}));
+}
+
 TEST_F(CatalogueEditorTest, TheMergedBackdropLooksTheSameInOneDrawForEachMaterial) {
   OpenEditor();
   const auto picture = [&] {
