@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EnglishTexts.h"
+#include "core/FlagGrid.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/ShippedFile.h"
@@ -51,9 +52,7 @@ void ShowFlagOf(const std::string& language) {
   const Ref<Node> choice = flags ? flags->Find(language) : nullptr;
   if (!choice) return;
   panel->Find("LangBox/Language/Globe/Current")->Get<Image>()->sprite = choice->Get<Image>()->sprite;
-  for (const Ref<Node>& flag : flags->Children()) {
-    if (const Ref<Node> mark = flag->Find("Chosen")) mark->SetActive(flag == choice);
-  }
+  FlagGrid::MarkChosen(*flags, language);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ using namespace Widgets;
 
 constexpr Vec2 cardSize{780, 550};
 constexpr Vec2 tileSize{226, 150};
+constexpr Vec2 flagCell{80, 66};
+constexpr float flagHeight = flagCell.x * 2 / 3;  ///< A flag is drawn whole, three by two, in its cell.
 
 Widget Option(const Widget& card, int place, std::string name, std::string_view icon, std::string textName,
               std::string text, Tone tone) {
@@ -26,16 +28,6 @@ void BuildSoundButton(const Widget& card) {
   Icon(button["Mute"], "Mute", "SoundOff").Hidden();
 }
 
-/// A tick on the flag of the language in use; the language manager shows it on that flag alone.
-void AddChosenMark(const Widget& flag) {
-  constexpr float badge = 30;
-  constexpr float inset = 5;
-  const Widget mark =
-      Plate(flag, "Chosen", Palette::plum, badge / 2).Around(Anchor::bottomRight, {-14, 20}, Vec2{badge});
-  Icon(mark, "Tick", "Check").Fill(Insets::All(inset));
-  mark.Hidden();
-}
-
 void BuildLanguages(const Stage& stage, const Widget& card) {
   const Widget heading = Group(Group(card, "LangBox").AlongBottom(214, 64, 32), "Language");
   const Widget globe = Icon(heading, "Globe", "Globe").At(Anchor::left, {150, 0}, Vec2{52});
@@ -46,7 +38,7 @@ void BuildLanguages(const Stage& stage, const Widget& card) {
   const Widget flags = Group(Group(Group(well, "Mask"), "ScrollRect"), "Languanges");
   GridLayout& grid = *flags->Add<GridLayout>();
   grid.columns = GlobalVariables::allLanguages.size() / 2;
-  grid.cellSize = {80, 66};
+  grid.cellSize = flagCell;
   grid.spacing = {7, 12};
   grid.horizontal = grid.vertical = Align::Center;
 
@@ -54,7 +46,7 @@ void BuildLanguages(const Stage& stage, const Widget& card) {
     const std::string code(language);
     const Widget flag = Pressable(Picture(flags, code, SpriteNamed("Flags/" + code)))
                             .OnClick(stage.Manager<LanguageManager>(), &LanguageManager::SetLanguage, code);
-    AddChosenMark(flag);
+    AddChosenMark(flag, (flagCell.y - flagHeight) / 2);
   }
 }
 

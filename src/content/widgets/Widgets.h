@@ -79,6 +79,9 @@ Widget CloseButton(const Widget& card);
 
 /// These carry a `Toggle`, a `Slider`, and an `InputField` with the children "Placeholder" and "Text".
 Widget CheckBox(const Ref<Node>& parent, std::string name, float size = 40);
+/// A tick in the lower right corner of a flag, hidden until its language is chosen. `below` lies between the flag's
+/// picture and the bottom of its cell.
+void AddChosenMark(const Widget& flag, float below);
 Widget SliderBar(const Ref<Node>& parent, std::string name, const Vec2& size = {280, 40});
 Widget TextInput(const Ref<Node>& parent, std::string name, const Vec2& size = {320, 56}, float textSize = 22);
 
