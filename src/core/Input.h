@@ -33,6 +33,7 @@ class Input final : public Component {
 
   /// All zero for a finger that is not there.
   static Touch GetTouch(int index);
+  static bool TouchesFromMouse() { return Devices::TouchesFromMouse(); }
 
   static void TurnOffUserInteraction();
   static void TurnOnUserInteraction();

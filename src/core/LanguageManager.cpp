@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EnglishTexts.h"
+#include "core/FlagGrid.h"
 #include "core/GlobalVariables.h"
 #include "core/Lists.h"
 #include "core/ShippedFile.h"
@@ -47,8 +48,11 @@ void AddAll(XmlElement& root, const std::string& name, const List& texts) {
 void ShowFlagOf(const std::string& language) {
   const Ref<Node> canvas = FindCanvas();
   const Ref<Node> panel = canvas ? canvas->Find("Settings/SettingPanel") : nullptr;
-  const Ref<Node> choice = panel ? panel->Find("LanguagePanel/Image/Mask/ScrollRect/Languanges/" + language) : nullptr;
-  if (choice) panel->Find("LangBox/Language/Globe/Current")->Get<Image>()->sprite = choice->Get<Image>()->sprite;
+  const Ref<Node> flags = panel ? panel->Find("LanguagePanel/Image/Mask/ScrollRect/Languanges") : nullptr;
+  const Ref<Node> choice = flags ? flags->Find(language) : nullptr;
+  if (!choice) return;
+  panel->Find("LangBox/Language/Globe/Current")->Get<Image>()->sprite = choice->Get<Image>()->sprite;
+  FlagGrid::MarkChosen(*flags, language);
 }
 
 }  // namespace

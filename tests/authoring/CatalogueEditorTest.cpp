@@ -129,6 +129,19 @@ TEST_F(CatalogueEditorTest, ClosingTheWindowAsksFirstWhileEditsAreNotSaved) {
   EXPECT_THAT(Catalogue(), testing::Not(HasSubstr("price=\"9\"")));
 }
 
+TEST_F(CatalogueEditorTest, TheBackKeyOnTheUnsavedCardKeepsEditingAndDoesNothingElse) {
+  OpenEditor();
+  Drive("tap CategoryScroll/Inside/Mirrors\nwait 1\ntap Content/TripleMirror\ntap Entry/Price/Field\ntype 321");
+  Drive("close\nwait 0.5\nexpect shown UnsavedCard/Card/Buttons/KeepEditing\nkey escape\nwait 1");
+  EXPECT_FALSE(editor->unsavedCard->ActiveSelf());
+  EXPECT_FALSE(driver->HasQuit());
+  Drive("expect shown Content/TripleMirror\nexpect hidden CategoryScroll/Inside/Mirrors");
+  EXPECT_EQ(editor->price->Value(), "321");
+
+  // With the card gone, the key goes back to the lists as before.
+  Drive("key escape\nwait 1\nexpect shown CategoryScroll/Inside/Mirrors");
+}
+
 TEST_F(CatalogueEditorTest, SaveAsNewTwiceMakesTwoEntriesThatLoad) {
   OpenEditor();
   PickElement("Doors", 2);
@@ -267,6 +280,26 @@ TEST_F(CatalogueEditorTest, ADragKeepsToItsFirstAxisAndTheWheelStopsAtItsLimits)
   editor->mainCamera->fieldOfView = 2.3F;
   Drive("wheel 1");
   EXPECT_EQ(editor->mainCamera->fieldOfView, 2);
+}
+
+TEST_F(CatalogueEditorTest, ATurnOfThePreviewSpinsTheModelAboutItsOwnMiddle) {
+  OpenEditor();
+  for (const auto& [category, id] : {std::pair{"Racks", 1}, {"Seating", 4}, {"CashRegisters", 1}}) {
+    SCOPED_TRACE(category);
+    PickElement(category, id);
+    const Ref<Node> model = editor->refToModel->Child(0);
+    const auto middle = [&] { return MaterialGenerator::FindCenterOfModel(model->Find("Model")); };
+    const Vec3 before = middle();
+    EXPECT_NEAR(before.x, editor->refToModel->Position().x, 0.01F);
+    EXPECT_NEAR(before.z, editor->refToModel->Position().z, 0.01F);
+    for (int quarter = 0; quarter < 2; ++quarter) {
+      Drive("drag 600 300 690 300 0.3");
+      EXPECT_THAT(middle(), IsNear(before)) << "after " << quarter + 1 << " quarter turns";
+    }
+  }
+  // Put back, the model stands where the shop has it.
+  PickElement("Doors", 2);
+  EXPECT_THAT(FindElement("Racks", 1)->refToModel->LocalPosition(), IsNear(Vec3{}));
 }
 
 TEST_F(CatalogueEditorTest, TheMergedBackdropLooksTheSameInOneDrawForEachMaterial) {

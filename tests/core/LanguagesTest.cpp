@@ -18,16 +18,27 @@ class LanguagesTest : public ShopInterfaceTest {
   static std::string Shown(std::string_view name) { return Language().ReturnTextsWithName(name).at(0)->text; }
 
   Path File(const std::string& name) const { return options.data / "Resources/Languages" / name; }
+
+  /// The flags that the grid marks as chosen.
+  static std::vector<std::string> Marked() {
+    std::vector<std::string> marked;
+    for (const Ref<Node>& flag : Scene::Find("Languanges")->Children()) {
+      if (flag->Find("Chosen")->ActiveSelf()) marked.push_back(flag->name);
+    }
+    return marked;
+  }
 };
 
 TEST_F(LanguagesTest, EveryFlagGivesEveryTextOfTheShop) {
   OpenAt(2);
   Tap("SettingsBtn");
+  EXPECT_THAT(Marked(), testing::ElementsAre("uk"));
   std::set<std::string> greetings;
   for (const std::string_view code : GlobalVariables::allLanguages) {
     const LogCapture log;
     Drive("tap Languanges/" + std::string(code));
     EXPECT_EQ(Settings::GetString("ChosenLanguage"), code);
+    EXPECT_THAT(Marked(), testing::ElementsAre(code));
     EXPECT_EQ(Scene::Find("Globe/Current")->Get<Image>()->sprite->name, code);
     EXPECT_THAT(log.infos, testing::Not(testing::Contains(testing::ContainsRegex("Nema teksta|vec postoji")))) << code;
 

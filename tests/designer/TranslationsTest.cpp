@@ -61,8 +61,13 @@ TEST_F(TranslatedPanelsTest, EveryTextFitsItsPlaceAndHasAllItsLetters) {
         << text.text << " in " << text.node->Path() << " at size " << layout.size;
   };
 
+  Drive("wait 3\ntap Settings\nwait 1");
+  const Ref<Node> flags = Scene::Find("LanguagePanel/Mask/ScrollRect/Languanges");
   for (const auto& [button, suffix] : dicDugmeJezik) {
     language.ClickOnLanguage(button);
+    for (const Ref<Node>& flag : flags->Children()) {
+      EXPECT_EQ(flag->Find("Chosen")->ActiveSelf(), flag->name == button) << flag->name << " with " << button;
+    }
     for (const auto& [phrase, label] : language.labels) check(*label);
     for (const std::string& message : language.listOfMessages) {
       notice.text = message;

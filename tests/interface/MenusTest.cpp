@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/UiRect.h"
 #include "interface/ParticlesManager.h"
 #include "interface/camera/CameraManager.h"
 #include "interface/lists/ScrollItem.h"
@@ -113,6 +114,25 @@ TEST_F(MenusTest, ALevelUpShowsItsNumberAndThenWhatItUnlocks) {
   EXPECT_THAT(Names(Menus().levelUpScroll), testing::Not(testing::Contains("RailRack_1")));
   Tap("LevelUpScroll/OkBtn");
   EXPECT_FALSE(Menus().levelUpMenu->Shown() || list->GetBool("Open"));
+}
+
+TEST_F(MenusTest, TheLevelUpStripShowsThatItScrollsAndHowFar) {
+  OpenAt(1);
+  ExperienceManager::Instance()->AddExperience(GlobalVariables::LevelEntry(1).exp + 1, "", "");
+  Wait(3);
+  const Ref<Node> strip = Menus().levelUpScroll->Find("ScrollRect");
+  const Ref<Node> track = strip->Find("ScrollBar");
+  ASSERT_GT(Items(Menus().levelUpScroll).size(), 5U) << "more than the strip shows at once";
+  ASSERT_TRUE(track->Active());
+  const auto bar = [&] { return track->Find("Bar")->Get<UiRect>()->ScreenArea(); };
+  const Rect whole = track->Get<UiRect>()->ScreenArea();
+  EXPECT_NEAR(bar().min.x, whole.min.x, 1);
+  EXPECT_LT(bar().Width(), whole.Width() * 0.9F);
+
+  const Rect view = strip->Get<UiRect>()->ScreenArea();
+  driver->Drag({view.max.x - 20, view.Center().y}, {view.min.x - 400, view.Center().y}, 0.3F);
+  Wait(1.5F);
+  EXPECT_NEAR(bar().max.x, whole.max.x, 1) << "at the end of the strip";
 }
 
 TEST_F(MenusTest, TheQuestPanelActsOnTheSelectedQuestThroughRebuilds) {

@@ -1,4 +1,6 @@
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiRect.h"
@@ -164,6 +166,48 @@ TEST_F(SignsOverTheShop, TheShopStaysInViewAboveTheFurnishingListsAndItsLockClea
   ASSERT_TRUE(picked);
   EXPECT_GT(SC::cameraManager->mainCamera->WorldToScreen(picked->refToModel->Position()).y,
             OnScreen("ElementScroll/Tab").max.y);
+}
+
+TEST_F(SignsOverTheShop, ARoomsLockKeepsItsSizeAsTheViewZoomsAndStaysBelowTheRowOfCounters) {
+  const Ref<Node> lock = Scene::Find("UnlockRoom_1");
+  ASSERT_TRUE(lock && lock->Active());
+  const Vec3 rest = lock->Position();
+  const Camera& camera = *SC::cameraManager->mainCamera;
+  // Around the badge's model, as it is drawn.
+  const auto drawn = [&] {
+    const Ref<Node> sign = lock->Find("Sign");
+    const Bounds bounds = sign->Get<Renderer>()->mesh->GetBounds();
+    Rect area{Vec2{unlimited}, Vec2{-unlimited}};
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                    corner & 4 ? bounds.max.z : bounds.min.z};
+      area.Include(Vec2(camera.WorldToScreen(sign->TransformPoint(at))));
+    }
+    return area;
+  };
+
+  std::vector<float> heights;
+  for (const float fieldOfView : {60.0F, 40.0F, 19.0F}) {
+    SC::cameraManager->mainCamera->fieldOfView = fieldOfView;
+    Bring({rest.x, 0, rest.z}, Screen::Size() * 0.5F);
+    Wait(1.2F);  // Half a bob: its top and its bottom are both reached.
+    heights.push_back(drawn().Size().y);
+  }
+  EXPECT_THAT(heights, testing::Each(testing::AllOf(testing::Gt(heights[0] * 0.85F), testing::Lt(heights[0] * 1.15F))));
+
+  // Where it would stand in the row, beside a counter or in the gap between the counters and the corner buttons.
+  const Rect gems = OnScreen("OnTopMenu/Gems");
+  const float countersBottom = OnScreen("OnTopMenu/Money").min.y;
+  for (const float fieldOfView : {60.0F, 40.0F}) {
+    SC::cameraManager->mainCamera->fieldOfView = fieldOfView;
+    for (const float x : {gems.Center().x, gems.max.x + 80}) {
+      Bring(rest, {x, gems.Center().y});
+      Wait(1);
+      const Rect badge = drawn();
+      EXPECT_LE(badge.max.y, countersBottom + 1) << "at " << x << " seen at " << fieldOfView;  // Its depth, a pixel.
+      EXPECT_GT(badge.min.y, 0) << "at " << x << " seen at " << fieldOfView;
+    }
+  }
 }
 
 }  // namespace

@@ -101,6 +101,33 @@ TEST_F(WindowsTest, ARackSoldWithItsClothesTakesThemOffTheWindows) {
   EXPECT_THAT(Worn(), testing::Each(SC::storageManager->listOfRacks.front()->refToRackManager->currentOrder->XML_ID));
 }
 
+TEST_F(WindowsTest, ARacksLastPieceLeavesTheWindowsWithTheCustomerWhoTakesItAndComesBackOnlyWithIt) {
+  OpenQuietFullShop();
+  CustomersManager& shop = *SC::customersManger;
+  KeepOnly(shop.listOfElementsForCustomers, 1);
+  KeepOnly(shop.listOfCashRegisters, 0);  // With nowhere to pay, she brings the piece back.
+  const ElementPtr rack = shop.listOfElementsForCustomers.front();
+  const int dress = rack->refToRackManager->currentOrder->XML_ID;
+  Thin(rack, 1);
+  ASSERT_THAT(Worn(), testing::Each(dress));
+
+  const auto takesTheLastPiece = [&] {
+    const Ref<CustomerManager> customer = LetOneIn();
+    return RunUntil([&] { return customer->buyFromOrder && rack->refToRackManager->countOfClothes == 0; }, 40);
+  };
+  ASSERT_TRUE(takesTheLastPiece());
+  EXPECT_THAT(Worn(), testing::Each(0)) << "while she holds it, no rack does";
+  ASSERT_TRUE(RunUntil([&] { return rack->refToRackManager->countOfClothes == 1; }, 120));
+  EXPECT_THAT(Worn(), testing::Each(dress)) << "she hung it back";
+
+  // The next one finds her rack gone from the shop floor when she turns back, and drops the piece.
+  ASSERT_TRUE(takesTheLastPiece());
+  shop.RemoveHouseElement(rack);
+  ASSERT_TRUE(RunUntil([&] { return shop.droppedPieces == 1 && shop.createdCustomers.empty(); }, 150));
+  EXPECT_THAT(Worn(), testing::Each(0));
+  EXPECT_TRUE(ShowsOnlyWhatIsStocked());
+}
+
 TEST_F(WindowsTest, AShopLoadedWithoutARegisterStillDressesItsWindowsAgainAfterASellOut) {
   OpenQuietFullShop();
   for (const ElementPtr& cash : std::vector(SC::storageManager->listOfCashRegisters)) Sell(cash);

@@ -78,7 +78,10 @@ void MaterialGenerator::SetHouseElement(const ElementPtr& tmpEl) {
   if (const Ref<Node> bar = model->Find("ProgBar")) bar->SetActive(false);
   if (tmpEl->rackForDresses) HangSamples(*tmpEl);
 
+  // A turn of the holder then turns the model about its own middle, which stays in the frame.
   const Ref<Node> visible = model->Find("Model");
+  const Vec3 middle = refToModel->InverseTransformPoint(FindCenterOfModel(visible ? visible : model));
+  model->SetLocalPosition({-middle.x, 0, -middle.z});
   if (refreshCameraPosition) Frame(FindCenterOfModel(visible ? visible : model));
   slotEditor->Show(currentElementForEdit->GetMaterialsForModel(), SlotEditor::Bare::Allowed);
   ShowPick({tmpEl->price, tmpEl->exp, tmpEl->unlockAfterLvl, tmpEl->numOfSecForCreation});
@@ -147,7 +150,10 @@ std::vector<MaterialPtr> MaterialGenerator::PaintPreviewMaterials() const {
 void MaterialGenerator::PutPickAway() {
   if (!HasPick()) return;
   Preview()->SetActive(false);
-  if (currentElementForEdit) Preview()->SetParent(modelHome, false);
+  if (currentElementForEdit) {
+    Preview()->SetParent(modelHome, false);
+    Preview()->SetLocalPosition({});
+  }
   currentElementForEdit = nullptr;
   currentHouseMaterialForEdit = nullptr;
   slotEditor->Show({}, SlotEditor::Bare::Allowed);

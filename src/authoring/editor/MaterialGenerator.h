@@ -68,6 +68,7 @@ class MaterialGenerator final : public CatalogueEditor {
 
   void SetHouseElement(const ElementPtr& tmpEl) override;
   void SetHouseMaterial(const HouseMaterialPtr& tmpMat) override;
+  bool CloseCardOnBackKey() override;
 
   /// The mean of those points, or the root's own position when it has none.
   static Vec3 FindCenterOfModel(const Ref<Node>& root);

@@ -309,6 +309,12 @@ bool MaterialGenerator::MayClose() const {
 
 void MaterialGenerator::KeepEditing() const { unsavedCard->SetActive(false); }
 
+bool MaterialGenerator::CloseCardOnBackKey() {
+  if (!unsavedCard || !unsavedCard->ActiveSelf()) return false;
+  KeepEditing();
+  return true;
+}
+
 void MaterialGenerator::CloseWithoutSaving() { Engine::RequestQuit(); }
 
 }  // namespace sorvane

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "interface/camera/ClearOfInterface.h"
 #include "interface/camera/FollowCamera.h"
+#include "interface/camera/SteadySize.h"
 
 namespace sorvane::Grounds {
 namespace {
@@ -95,11 +96,12 @@ Shape Signboard() {
   return sign += Shape(plus).Move({2.4F, 8.4F, 0}).Paint(Color::Hex(0x4DB896));
 }
 
-Ref<Node> AddSign(const Ref<Node>& room, std::string name, const Vec3& at, const Shape& shape) {
+Ref<Node> AddSign(const Ref<Node>& room, std::string name, const Vec3& at, const Shape& shape,
+                  MaterialPtr material = SceneryMaterial()) {
   Ref<Node> sign = room->AddChild(std::move(name), at);
   sign->SetLayer(Layers::unlockRoom);
   sign->Add<BoxCollider>(shape.GetBounds());
-  AddMesh(sign, "Sign", shape, SceneryMaterial());
+  AddMesh(sign, "Sign", shape, std::move(material));
   sign->SetActive(false);
   return sign;
 }
@@ -118,10 +120,18 @@ Shape Plot(const Rect& area, int variety) {
 
 void AddUnlockSigns(const Ref<Node>& room, const Rect& area) {
   constexpr float bobHeight = 0.7F;
+  constexpr float lockShare = 0.1F;  ///< Of the screen's height, about what the lock fills in the first view.
   const Shape shape = LockBadge();
-  const Ref<Node> badge = AddSign(room, "UnlockRoom_1", {area.Center().x, 29, area.Center().y}, shape);
+  // Kept clear of the interface, it may be slid in front of the scenery's far side, so it is drawn over it.
+  const Ref<Node> badge =
+      AddSign(room, "UnlockRoom_1", {area.Center().x, 29, area.Center().y}, shape, Material::Make("Lock", "Marker"));
   badge->Add<FollowCamera>();
-  badge->Add<ClearOfInterface>()->halfSize = Vec2(shape.GetBounds().Size()) / 2.0F + Vec2{0, bobHeight};
+  const Ref<SteadySize> steady = badge->Add<SteadySize>();  // Before it is kept clear, at the size it is drawn.
+  steady->height = shape.GetBounds().Size().y;
+  steady->screenShare = lockShare;
+  const Ref<ClearOfInterface> clear = badge->Add<ClearOfInterface>();
+  clear->halfSize = Vec2(shape.GetBounds().Size()) / 2.0F + Vec2{0, bobHeight};
+  clear->belowCounters = true;
   const ClipPtr bob = AnimationClip::Make("Bob", 2.4F, true);
   bob->Position(
       "Sign",

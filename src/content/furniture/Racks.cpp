@@ -6,6 +6,7 @@
 #include "content/furniture/Finishes.h"
 #include "content/furniture/Signs.h"
 #include "engine/physics/Collider.h"
+#include "simulation/racks/FashionWindowManager.h"
 #include "simulation/racks/RackManager.h"
 
 namespace sorvane {
@@ -109,7 +110,9 @@ void AddRack(const Ref<Node>& category, std::string name, const Shape& shape, co
     hanger->SetLocalEuler({0, place.yaw, 0});
     hanger->SetActive(false);
   }
-  Signs::AddRackSigns(rack.root->Add<RackManager>(), rack.Above(0));
+  const Ref<RackManager> manager = rack.root->Add<RackManager>();
+  manager->stockChanged.Add(&FashionWindowManager::FollowRack);
+  Signs::AddRackSigns(manager, rack.Above(0));
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ Widget BuildUnlocks(const Stage& stage, const Widget& root) {
   Plate(news, "Well", wellColor, 22).AlongTop(128, 184, 24);
   const ScrollList row = ScrollRow(card, 10, 12);
   row.view.AlongTop(128, 184, 24)->Add<LazyLoadManager>();
+  AddScrollBar(row);  // Five pictures fill it, and a level may bring more.
   const Widget item = Group(row.content, "BtnForInstantiate").Sized({152, 162}).Hidden();
   ItemFace(item, "Background", Color::Hex(0xFFE9B8), 13);
   Thumbnail(item, item->Add<LazyLoadManager>()).Fill({8, 14, 8, 8});

@@ -10,6 +10,8 @@ using namespace Widgets;
 
 constexpr Vec2 cardSize{780, 550};
 constexpr Vec2 tileSize{226, 150};
+constexpr Vec2 flagCell{80, 66};
+constexpr float flagHeight = flagCell.x * 2 / 3;  ///< A flag is drawn whole, three by two, in its cell.
 
 Widget Option(const Widget& card, int place, std::string name, std::string_view icon, std::string textName,
               std::string text, Tone tone) {
@@ -36,14 +38,15 @@ void BuildLanguages(const Stage& stage, const Widget& card) {
   const Widget flags = Group(Group(Group(well, "Mask"), "ScrollRect"), "Languanges");
   GridLayout& grid = *flags->Add<GridLayout>();
   grid.columns = GlobalVariables::allLanguages.size() / 2;
-  grid.cellSize = {80, 66};
+  grid.cellSize = flagCell;
   grid.spacing = {7, 12};
   grid.horizontal = grid.vertical = Align::Center;
 
   for (const std::string_view language : GlobalVariables::allLanguages) {
     const std::string code(language);
-    Pressable(Picture(flags, code, SpriteNamed("Flags/" + code)))
-        .OnClick(stage.Manager<LanguageManager>(), &LanguageManager::SetLanguage, code);
+    const Widget flag = Pressable(Picture(flags, code, SpriteNamed("Flags/" + code)))
+                            .OnClick(stage.Manager<LanguageManager>(), &LanguageManager::SetLanguage, code);
+    AddChosenMark(flag, (flagCell.y - flagHeight) / 2);
   }
 }
 

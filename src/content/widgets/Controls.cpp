@@ -2,6 +2,7 @@
 
 #include "content/widgets/Skins.h"
 #include "content/widgets/Squash.h"
+#include "core/FlagGrid.h"
 
 namespace sorvane::Widgets {
 namespace {
@@ -67,6 +68,16 @@ Widget CheckBox(const Ref<Node>& parent, std::string name, float size) {
   box->Add<Toggle>()->mark = Icon(box, "Mark", "Done").Fill(Insets::All(size / 12));
   box->Add<Squash>();
   return box;
+}
+
+void AddChosenMark(const Widget& flag, float below) {
+  constexpr float badge = 30;
+  constexpr float inset = 5;
+  constexpr float fromCorner = 18;
+  const Widget mark = Plate(flag, std::string(FlagGrid::chosenMark), Palette::plum, badge / 2)
+                          .Around(Anchor::bottomRight, {-fromCorner, below + fromCorner}, Vec2{badge});
+  Icon(mark, "Tick", "Check").Fill(Insets::All(inset));
+  mark.Hidden();
 }
 
 Widget SliderBar(const Ref<Node>& parent, std::string name, const Vec2& size) {

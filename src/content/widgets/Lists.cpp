@@ -4,14 +4,21 @@
 namespace sorvane::Widgets {
 namespace {
 
+/// Inside an upright list on its right, inside a row along its bottom.
 void AddThumb(const Ref<ScrollView>& view) {
   const Widget track = Group(view->node, "ScrollBar").Hidden();
-  track.Rect().Stretch({-16, 14, 0, 14}, Anchor::bottomRight, Anchor::topRight);
+  if (view->horizontal) {
+    track.Rect().Stretch({14, 1, 14, -9}, Anchor::bottomLeft, Anchor::bottomRight);
+  } else {
+    track.Rect().Stretch({-16, 14, 0, 14}, Anchor::bottomRight, Anchor::topRight);
+  }
   CatchPointer(track);
 
   const Ref<ScrollThumb> bar = track->Add<ScrollThumb>();
   bar->view = view;
-  bar->thumb = Plate(track, "Bar", Palette::rose.WithAlpha(0.7F), 4).Fill({4, 0, 4, 0}).Rect();
+  bar->horizontal = view->horizontal;
+  const Insets across = view->horizontal ? Insets{0, 1, 0, 1} : Insets{4, 0, 4, 0};
+  bar->thumb = Plate(track, "Bar", Palette::rose.WithAlpha(0.7F), 4).Fill(across).Rect();
   view->onScrolled.Add(bar, &ScrollThumb::Show);
 }
 
@@ -57,6 +64,8 @@ ScrollList ScrollRow(const Ref<Node>& parent, float spacing, float margin) {
   layout->fitsWidth = true;
   return list;
 }
+
+void AddScrollBar(const ScrollList& row) { AddThumb(row.view.Get<ScrollView>()); }
 
 ScrollList ScrollColumn(const Ref<Node>& parent, float spacing, float margin) {
   const ScrollList list = Scrolling(parent, false);

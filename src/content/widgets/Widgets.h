@@ -79,6 +79,9 @@ Widget CloseButton(const Widget& card);
 
 /// These carry a `Toggle`, a `Slider`, and an `InputField` with the children "Placeholder" and "Text".
 Widget CheckBox(const Ref<Node>& parent, std::string name, float size = 40);
+/// A tick in the lower right corner of a flag, hidden until its language is chosen. `below` lies between the flag's
+/// picture and the bottom of its cell.
+void AddChosenMark(const Widget& flag, float below);
 Widget SliderBar(const Ref<Node>& parent, std::string name, const Vec2& size = {280, 40});
 Widget TextInput(const Ref<Node>& parent, std::string name, const Vec2& size = {320, 56}, float textSize = 22);
 
@@ -88,6 +91,8 @@ struct ScrollList {
   Widget content;
 };
 ScrollList ScrollRow(const Ref<Node>& parent, float spacing = 12, float margin = 16);
+/// A bar along the bottom of a row, for one whose end is easily missed: it shows how much of the row is in view.
+void AddScrollBar(const ScrollList& row);
 ScrollList ScrollColumn(const Ref<Node>& parent, float spacing = 10, float margin = 10);
 ScrollList ScrollGrid(const Ref<Node>& parent, int columns, const Vec2& cell, float spacing = 12, float margin = 12);
 

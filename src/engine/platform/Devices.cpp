@@ -170,6 +170,7 @@ bool Devices::ButtonPressed(int button) { return ButtonState(button).changed && 
 bool Devices::ButtonReleased(int button) { return ButtonState(button).changed && !ButtonHeld(button); }
 
 const std::vector<Touch>& Devices::Touches() { return state.touches; }
+bool Devices::TouchesFromMouse() { return state.fingers.empty(); }
 
 bool Devices::KeyHeld(KeyCode key) { return KeyState(key).held; }
 bool Devices::KeyPressed(KeyCode key) { return KeyState(key).changed && KeyHeld(key); }

@@ -36,6 +36,9 @@ bool ButtonReleased(int button);
 /// A finger stays listed through the frame in which it ends. The mouse's finger is gone by then, so that a release is
 /// seen with no finger on the screen.
 const std::vector<Touch>& Touches();
+/// Whether this frame's touches, if any, are the mouse's: its button's finger, or the two that the wheel and a
+/// right-button drag pretend.
+bool TouchesFromMouse();
 
 bool KeyHeld(KeyCode key);
 bool KeyPressed(KeyCode key);

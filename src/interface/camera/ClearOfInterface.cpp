@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/UiRect.h"
 #include "interface/camera/CameraManager.h"
 
 namespace sorvane {
@@ -41,6 +42,14 @@ bool Overlap(const Rect& one, const Rect& other) { return !one.Intersection(othe
 Rect Moved(const Rect& rect, const Vec2& by) { return {rect.min + by, rect.max + by}; }
 
 Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+
+/// The lower edge of the row of counters at the top of the screen, or the top of the screen while it is away.
+float BottomOfCounters() {
+  const Ref<Node>& coins = SC::cameraManager->coinsHolder;
+  const Ref<Node> counter = coins ? coins->Parent() : nullptr;
+  const Ref<UiRect> rect = counter && counter->Active() ? counter->Get<UiRect>() : nullptr;
+  return rect ? rect->ScreenArea().min.y : Screen::Size().y;
+}
 
 /// What brings a rectangle inside `screen`, where it is not too large for it.
 Vec2 IntoScreen(const Rect& rect, const Rect& screen) {
@@ -154,7 +163,7 @@ void ClearOfInterface::PlaceAll() {
     sign->slid = false;
     const std::optional<Seen> seen = sign->Look();
     if (!seen) continue;
-    const Vec2 way = WayOut(seen->rect, AreasOfThisFrame(), screen);
+    const Vec2 way = WayOut(seen->rect, AreasOfThisFrame(), sign->Room(screen));
     anyMoves = anyMoves || way != Vec2{};
     signs.push_back({sign, *seen, way});
   }
@@ -171,7 +180,7 @@ void ClearOfInterface::PlaceAll() {
       one.sign->Slide(one.seen, one.way);
       continue;
     }
-    const std::optional<Vec2> way = WayOut(one.seen.rect, AreasOfThisFrame(), shown, screen);
+    const std::optional<Vec2> way = WayOut(one.seen.rect, AreasOfThisFrame(), shown, one.sign->Room(screen));
     one.sign->Slide(one.seen, way.value_or(Vec2{}));
     shown.push_back(Moved(one.seen.rect, way.value_or(Vec2{})));
   }
@@ -206,6 +215,12 @@ bool ClearOfInterface::Shows() const {
     return std::ranges::any_of(at.OwnedChildren(), [&](const auto& child) { return any(*child); });
   };
   return any(*node);
+}
+
+Rect ClearOfInterface::Room(const Rect& screen) const {
+  Rect room = screen;
+  if (belowCounters) room.max.y = std::min(room.max.y, BottomOfCounters());
+  return room;
 }
 
 void ClearOfInterface::Slide(const Seen& seen, const Vec2& way) {

@@ -16,6 +16,8 @@ class ClearOfInterface final : public Component {
  public:
   /// Half the sign's width and height across the screen, in its node's units.
   Vec2 halfSize{5, 5};
+  /// It keeps below the row of the coin counter across the whole screen, not only clear of the counters.
+  bool belowCounters = false;
 
   void OnStart() override;
   void OnEnable() override;
@@ -47,6 +49,8 @@ class ClearOfInterface final : public Component {
   /// Some of its face is showing.
   bool Shows() const;
   void Slide(const Seen& seen, const Vec2& way);
+  /// Where on `screen` it may lie.
+  Rect Room(const Rect& screen) const;
 
   Vec3 rest;
   bool started = false;

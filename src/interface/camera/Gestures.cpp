@@ -31,6 +31,16 @@ constexpr float roofLead = 2;
 /// What the tutorial counts of the way that the view was dragged.
 constexpr float practiceShare = 0.1F;
 
+// A mouse stands in for fingers with less travel than they have: a wheel notch pinches 26 px, so that all the way in
+// and back out counts about 85, and a drag from the first view stops counting where the pan meets the floor's edge,
+// after about 6. The tutorial's camera practice counts the mouse's zoom and pan up by these, so that zooming all the
+// way in and back out, or one drag across half the window in any direction, is practice enough; the view itself moves
+// as it does for fingers. Turning needs no help: a right-button drag of a third of a turn already counts enough.
+constexpr float mouseZoomPractice = 1.5F;
+constexpr float mousePanPractice = 2.5F;
+
+float MousePractice(float gain) { return Input::TouchesFromMouse() ? gain : 1.0F; }
+
 /// Anticlockwise on the screen is positive.
 float SignedAngle(const Vec2& from, const Vec2& to) {
   const Vec3 a{from, 0};
@@ -72,7 +82,7 @@ void CameraManager::PitchZoom() {
     const float before = distance(first.position - first.deltaPosition, second.position - second.deltaPosition);
     zooming = true;
     deltaZoom = (before - distance(first.position, second.position)) * multiplierForScrennSpace * zoomSpeed;
-    SC::tutorialManager->CheckFinishZoomTut(std::abs(deltaZoom));
+    SC::tutorialManager->CheckFinishZoomTut(std::abs(deltaZoom) * MousePractice(mouseZoomPractice));
   }
   if (std::abs(deltaZoom) > leastZoom) {
     zooming = true;
@@ -143,7 +153,7 @@ bool CameraManager::FollowDrag() {
   moveing = SC::editElementManager->moveing = true;
   if (HitFloor()) {
     deltaPosition = Flattened(hit.point - cameraHolder->Position()) * panGain * multiplierForScrennSpace;
-    SC::tutorialManager->CheckFinishMoveTut(length(deltaPosition) * practiceShare);
+    SC::tutorialManager->CheckFinishMoveTut(length(deltaPosition) * practiceShare * MousePractice(mousePanPractice));
   }
   return true;
 }

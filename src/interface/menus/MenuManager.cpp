@@ -1,5 +1,6 @@
 #include "interface/menus/MenuManager.h"
 
+#include "core/CatalogueEditor.h"
 #include "core/Input.h"
 #include "core/SC.h"
 #include "core/SaveManager.h"
@@ -18,6 +19,9 @@ namespace {
 
 bool Shown(const Ref<Menu>& menu) { return menu && menu->Shown(); }
 
+/// In the catalogue's authoring scene, a card of the editor stands over the lists.
+bool CatalogueCardClosed() { return SC::materialGenerator && SC::materialGenerator->CloseCardOnBackKey(); }
+
 }  // namespace
 
 void MenuManager::OnCreate() {
@@ -32,7 +36,7 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::OnFrame() {
-  if (Input::GetKeyDown(KeyCode::Escape) && !Host::BackKeyClosedCard()) ShowPreviousMenu();
+  if (Input::GetKeyDown(KeyCode::Escape) && !Host::BackKeyClosedCard() && !CatalogueCardClosed()) ShowPreviousMenu();
   UpdateAlert();
 }
 

@@ -33,7 +33,7 @@ void PopUpManager::Ask(const PopUpForm& form, int id, const std::string& line, b
   form.Open(line, showCancel, showOk, path);
 
   if (id == Question::orderClothes && ShopState::TutorialAt(TutorialState::OrderClothes)) {
-    SC::tutorialManager->SetTutHandTo(form.okBtn, TutorialManager::handSideways);
+    SC::tutorialManager->SetTutHandBesideIcon(form.okBtn, TutorialManager::handSideways);
   }
 }
 
@@ -51,7 +51,7 @@ void PopUpManager::ShowPopWithQuestionAndTexture(int id, const std::string& with
                                                  const std::string& path) {
   Ask(question, id, Sentence(id, withArguments), showCancel, showOk, path);
   if (ShopState::TutorialAt(TutorialState::DesignCloth)) {
-    SC::tutorialManager->SetTutHandTo(question.okBtn, TutorialManager::handFromAbove);
+    SC::tutorialManager->SetTutHandBesideIcon(question.okBtn, TutorialManager::handFromAbove);
   }
 }
 

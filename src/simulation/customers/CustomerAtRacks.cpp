@@ -7,7 +7,6 @@
 #include "simulation/customers/CustomersManager.h"
 #include "simulation/customers/Need.h"
 #include "simulation/people/HumanMoveManager.h"
-#include "simulation/racks/FashionWindowManager.h"
 #include "simulation/racks/RackManager.h"
 #include "world/elements/ElementObject.h"
 
@@ -93,10 +92,8 @@ Routine CustomerManager::GivePieceBack() {
     DropPiece();
     co_return;
   }
-  const bool restocks = elemtToBuyFrom->refToRackManager->countOfClothes <= 0;
   elemtToBuyFrom->refToRackManager->SetOrderToRack(buyFromOrder, 1);
   elemtToBuyFrom->ShowRackPanel();
-  if (restocks) FashionWindowManager::UpdateAll();
   EmptyHands();
 }
 

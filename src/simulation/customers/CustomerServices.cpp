@@ -40,7 +40,6 @@ void CustomerManager::FinishedWithCashRegister() {
   if (!clothesOnCustomer) TakeBag(*order);
 
   if (!rack || rack->countOfClothes > 0) return;
-  RackManager::RemoveOrderFromShowWindows(order);
   if (!SC::customersManger->IsCustomerHaveClothes(order, this)) rack->currentOrder = nullptr;
 }
 

@@ -8,7 +8,6 @@
 #include "simulation/economy/Flights.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/people/HumanMoveManager.h"
-#include "simulation/racks/FashionWindowManager.h"
 #include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
@@ -126,7 +125,6 @@ void HumanManager::HangOrder() {
   rack->ShowRackPanel();
   humanMover->DeleteBox();
   SC::tutorialManager->FinishSetOnRack();
-  FashionWindowManager::UpdateAll();
 }
 
 void HumanManager::FinishSettingOrder() {

@@ -66,6 +66,15 @@ void FashionWindowManager::UpdateAll() {
   for (const Ref<FashionWindowManager>& window : All()) window->UpdateManaquins();
 }
 
+void FashionWindowManager::FollowRack(const RackManager& rack, const ClothesOrderPtr& before, int countBefore) {
+  if (!SC::storageManager) return;
+  if (before && countBefore > 0 && rack.countOfClothes <= 0) {
+    RackManager::RemoveOrderFromShowWindows(before);
+  } else if (rack.countOfClothes > countBefore) {
+    UpdateAll();
+  }
+}
+
 void FashionWindowManager::OnStart() {
   for (const Ref<Node>& child : node->Children()) {
     if (!Contains(child->name, "Mannequin")) continue;

@@ -9,6 +9,8 @@
 
 namespace sorvane {
 
+class RackManager;
+
 /// Dresses a shop window's mannequins in clothes from the stocked racks. It sits on the window's child "Model", whose
 /// children with "Mannequin" in their names are the mannequins.
 class FashionWindowManager final : public Component {
@@ -17,6 +19,9 @@ class FashionWindowManager final : public Component {
   static std::vector<Ref<FashionWindowManager>> All();
   /// `UpdateManaquins` on every placed window.
   static void UpdateAll();
+  /// Keeps every placed window in step with a rack: clothes that leave the racks leave the windows, and bare
+  /// mannequins dress from what a rack newly holds.
+  static void FollowRack(const RackManager& rack, const ClothesOrderPtr& before, int countBefore);
 
   void OnStart() override;
 

@@ -55,6 +55,8 @@ void RackManager::RotateHangers() {
 bool RackManager::Accepts(const ClothesOrder& order) const { return !currentOrder || currentOrder->SameKind(order); }
 
 void RackManager::SetOrderToRack(const ClothesOrderPtr& order, int numOfClothesToSet) {
+  const ClothesOrderPtr before = currentOrder;
+  const int countBefore = countOfClothes;
   GetClothesObjects();
   if (!currentOrder) {
     SetMaterials();
@@ -66,6 +68,7 @@ void RackManager::SetOrderToRack(const ClothesOrderPtr& order, int numOfClothesT
 
   if (SC::tutorialManager && SC::tutorialManager->IsFinished()) ShowPanel(true);
   OfferSellAll();
+  AnnounceChange(before, countBefore);
 }
 
 void RackManager::OfferSellAll() {
@@ -100,10 +103,24 @@ void RackManager::DressHanger(const Ref<Node>& hanger, const ClothesOrder& order
 bool RackManager::RemoveCloth() {
   if (!currentOrder) return false;
 
-  const bool hadPiece = countOfClothes > 0;
+  const ClothesOrderPtr before = currentOrder;
+  const int countBefore = countOfClothes;
   if (--countOfClothes <= 0) ShowEmpty();
   UpdateClothes();
-  return hadPiece;
+  AnnounceChange(before, countBefore);
+  return countBefore > 0;
+}
+
+void RackManager::Clear() {
+  const ClothesOrderPtr before = currentOrder;
+  const int countBefore = countOfClothes;
+  ShowEmpty();
+  UpdateClothes();
+  AnnounceChange(before, countBefore);
+}
+
+void RackManager::AnnounceChange(const ClothesOrderPtr& before, int countBefore) const {
+  if (before != currentOrder || countBefore != countOfClothes) stockChanged(*this, before, countBefore);
 }
 
 void RackManager::ShowEmpty() {
@@ -149,10 +166,7 @@ void RackManager::SellSallClothesFromThisRack() {
   MoneyManager::Instance()->AddMoney(ClearancePrice(), "SellAllClothesFromRack", std::to_string(order->XML_ID));
   Flights::Coins(node->Find("SellClothes"), ClearancePrice());
   for (int left = countOfClothes; left > 0; --left) SC::questManager->SellCloth(order, left == 1);
-
-  ShowEmpty();
-  UpdateClothes();
-  RemoveOrderFromShowWindows(order);
+  Clear();
 }
 
 void RackManager::RemoveOrderFromShowWindows(const ClothesOrderPtr& order) {

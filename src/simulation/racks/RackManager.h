@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/records/ClothesOrder.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Node.h"
 
 namespace sorvane {
@@ -16,6 +17,9 @@ class RackManager final : public Component {
   ClothesOrderPtr currentOrder;  ///< The rack's own copy.
   int countOfClothes = 0;
   bool emptyRack = true;
+
+  /// After every change of what the rack holds, with what it held and how many before: the shop windows follow it.
+  Event<const RackManager&, const ClothesOrderPtr&, int> stockChanged;
 
   std::vector<Ref<Node>> listOfClothes;
   /// The hanger that a customer takes her piece from.
@@ -44,6 +48,8 @@ class RackManager final : public Component {
   /// The arrow over it, which asks for a rack for the chosen order: a tap there is a tap on the rack.
   void Choose() const;
   void SellSallClothesFromThisRack();
+  /// The rack leaves the shop, and its clothes with it.
+  void Clear();
 
   static void RemoveOrderFromShowWindows(const ClothesOrderPtr& order);
 
@@ -56,6 +62,7 @@ class RackManager final : public Component {
 
  private:
   void ShowEmpty();
+  void AnnounceChange(const ClothesOrderPtr& before, int countBefore) const;
   void ShowSellAllButton(bool show);
 
   Ref<Animator> sellAllClothesAnimator;

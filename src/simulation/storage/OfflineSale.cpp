@@ -9,7 +9,6 @@
 #include "services/AndroidExtension.h"
 #include "simulation/economy/ExperienceManager.h"
 #include "simulation/quests/QuestManager.h"
-#include "simulation/racks/FashionWindowManager.h"
 #include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "simulation/tutorial/TutorialManager.h"
@@ -90,7 +89,6 @@ Routine StorageManager::UpdateSellClothesAfterStart() {
     if (SC::tutorialManager->IsFinished() && rack->finishCreation) rack->ShowRackPanel();
   }
   finishSelling = true;
-  FashionWindowManager::UpdateAll();  // The sale takes the clothes off the racks without a word to the windows.
 }
 
 void StorageManager::StopNotification() {

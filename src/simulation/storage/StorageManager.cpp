@@ -11,7 +11,6 @@
 #include "simulation/ShopTaps.h"
 #include "simulation/people/HumanManager.h"
 #include "simulation/people/HumanMoveManager.h"
-#include "simulation/racks/FashionWindowManager.h"
 #include "simulation/racks/RackManager.h"
 #include "simulation/storage/BoxManager.h"
 #include "simulation/tutorial/TutorialManager.h"
@@ -114,10 +113,9 @@ void StorageManager::RemoveElement(const ElementPtr& el) {
   const auto isIt = [&](const ElementPtr& listed) {
     return listed->id == el->id && listed->isHouseElement == el->isHouseElement;
   };
-  const bool rack = std::erase_if(listOfRacks, isIt) > 0;
+  std::erase_if(listOfRacks, isIt);
   std::erase_if(listOfCashRegisters, isIt);
   std::erase_if(listOfShowWindows, isIt);
-  if (rack) FashionWindowManager::UpdateAll();  // Its clothes may be on show.
 }
 
 }  // namespace sorvane

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int pointerButtons = 3;
 constexpr float edgeMargin = 0.05F;
+/// Between a button's icon and the fingertip that points beside it, in pixels.
+constexpr float iconMargin = 16;
+/// Unturned, the hand lies up and to the right of its fingertip.
+constexpr Vec3 towardsWrist{1, 1, 0};
 
 /// The middle of a control, or the place of a thing of the shop.
 Vec2 OnScreen(const Node& target) {
@@ -26,13 +30,29 @@ Vec2 OnScreen(const Node& target) {
   return rect->ScreenArea().Center();
 }
 
+/// How far from a button's middle the fingertip goes so that a hand lying that way leaves the icon clear. It goes
+/// sideways only: above and below a button there is text that the hand must not hide either.
+Vec2 BesideIcon(Node& button, float wristToTheRight) {
+  const Ref<Node> icon = button.Find("Icon");
+  const Ref<UiRect> rect = icon ? icon->Get<UiRect>() : nullptr;
+  if (!rect || wristToTheRight == 0) return {};
+  const float reach = rect->ScreenArea().Size().x * 0.5F + iconMargin;
+  return {wristToTheRight > 0 ? reach : -reach, 0};
+}
+
 }  // namespace
 
 void TutorialManager::SetTutHandTo(const Ref<Node>& pos, const Vec3& rot) {
   if (IsFinished()) return;
   followObj = pos;
+  besideIcon = false;
   hand->node->SetLocalEuler(rot);
   hand->node->SetActive(true);
+}
+
+void TutorialManager::SetTutHandBesideIcon(const Ref<Node>& button, const Vec3& rot) {
+  SetTutHandTo(button, rot);
+  besideIcon = !IsFinished();
 }
 
 void TutorialManager::HideHand() {
@@ -81,7 +101,9 @@ void TutorialManager::MoveHand() {
 
   // It stays in sight when the player has panned its target away.
   const Vec2 margin = Screen::Size() * edgeMargin;
-  hand->node->SetPosition({glm::clamp(OnScreen(*followObj), margin, Screen::Size() - margin), canvas->Position().z});
+  Vec2 point = OnScreen(*followObj);
+  if (besideIcon) point += BesideIcon(*followObj, (hand->node->Rotation() * towardsWrist).x);
+  hand->node->SetPosition({glm::clamp(point, margin, Screen::Size() - margin), canvas->Position().z});
 }
 
 void TutorialManager::HideGesturesWhilePressed() const {

@@ -74,6 +74,9 @@ class TutorialManager final : public Component {
 
   /// `rot` is in Euler degrees.
   void SetTutHandTo(const Ref<Node>& pos, const Vec3& rot);
+  /// The same for a button with an icon in its middle: the fingertip touches the button beside the icon, on the
+  /// side that the hand comes from, so that the icon stays in sight.
+  void SetTutHandBesideIcon(const Ref<Node>& button, const Vec3& rot);
   void HideHand();
 
   // Each of these ends its own step, once, and does nothing during any other.
@@ -115,6 +118,7 @@ class TutorialManager final : public Component {
   void HideGesturesWhilePressed() const;
 
   Ref<Node> rackInList;
+  bool besideIcon = false;  ///< Of what it points at.
   RoutineHandle pendingChange;
   bool stepOpen = false;  ///< The current step was entered and has not ended.
   bool traded = false;

@@ -81,6 +81,7 @@ void EditElementManager::RemoveHouseElement() {
   for (const ElementPtr& piece : sold) {
     SC::storageManager->RemoveElement(piece);
     if (piece->isHouseElement && piece->purchased) Refund(*piece);
+    if (piece->refToRackManager) piece->refToRackManager->Clear();
   }
 }
 

@@ -13,17 +13,21 @@ const std::map<std::string, std::string> flags = {
     {"Russian", "rs"},       {"Greece", "gr"},    {"Turkey", "tr"}, {"China", "zh"},   {"Japan", "ja"},
     {"SaudiArabia", "sa"},   {"SouthKorea", "ko"}};
 
+constexpr Vec2 flagCell{96, 70};
+constexpr float flagHeight = flagCell.x * 2 / 3;  ///< A flag is drawn whole, three by two, in its cell.
+
 void AddLanguages(const Workbench& bench, const Widget& card) {
   const Widget well = Plate(card, "LanguagePanel", wellColor, 26).AlongTop(270, 400, 36);
   const Widget list = Group(Group(Group(well, "Mask"), "ScrollRect"), "Languanges");
   const Ref<GridLayout> grid = list->Add<GridLayout>();
   grid->columns = 5;
-  grid->cellSize = {96, 70};
+  grid->cellSize = flagCell;
   grid->spacing = {12, 22};
   grid->horizontal = grid->vertical = Align::Center;
   for (const auto& language : dicDugmeJezik) {
-    Pressable(Picture(list, language.first, SpriteNamed("Flags/" + flags.at(language.first))))
-        .OnClick(bench.language, &LanguageManager::ClickOnLanguage, language.first);
+    const Widget flag = Pressable(Picture(list, language.first, SpriteNamed("Flags/" + flags.at(language.first))))
+                            .OnClick(bench.language, &LanguageManager::ClickOnLanguage, language.first);
+    AddChosenMark(flag, (flagCell.y - flagHeight) / 2);
   }
   const Widget chosen = Group(Group(card, "LangBox").Around(Anchor::top, {-170, -184}, {150, 110}), "Language");
   Picture(chosen, "Image", SpriteNamed("Flags/uk")).Fill();

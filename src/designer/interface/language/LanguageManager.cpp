@@ -1,5 +1,6 @@
 #include "designer/interface/language/LanguageManager.h"
 
+#include "core/FlagGrid.h"
 #include "designer/DesignerScene.h"
 #include "designer/interface/AudioMenager.h"
 #include "designer/interface/Messages.h"
@@ -66,8 +67,9 @@ void LanguageManager::Flip(std::string_view key) const {
 
 void LanguageManager::RefreshOptionsMenu() const {
   if (dicDugmeJezik.Contains(ChosenLanguage())) {
-    const Ref<Node> flag = InSettings("LanguagePanel/Mask/ScrollRect/Languanges/" + ChosenLanguage());
-    InSettings("LangBox/Language/Image")->Get<Image>()->sprite = flag->Get<Image>()->sprite;
+    const Ref<Node> flags = InSettings("LanguagePanel/Mask/ScrollRect/Languanges");
+    InSettings("LangBox/Language/Image")->Get<Image>()->sprite = flags->Find(ChosenLanguage())->Get<Image>()->sprite;
+    FlagGrid::MarkChosen(*flags, ChosenLanguage());
   }
   InSettings("SoundBtn/Sound")->Get<Image>()->sprite = SwitchIsOn("sound") ? enabledSound : disabledSound;
   InSettings("MusicBtn/Sound")->Get<Image>()->sprite = SwitchIsOn("music") ? enabledMusic : disabledMusic;
