@@ -294,7 +294,8 @@ TEST_F(ShopTapsTest, AnEmptyRegisterGivesNothingForATap) {
   const int experience = Experience();
   const int coins = Coins();
   ASSERT_GT(experience, 0);
-  for (const std::string& tap : {name + "/Model/Focus", name + "/Till", fmt::format("{} {}", coinsWere.x, coinsWere.y)}) {
+  for (const std::string& tap :
+       {name + "/Model/Focus", name + "/Till", fmt::format("{} {}", coinsWere.x, coinsWere.y)}) {
     Drive("tap " + tap + "\nwait 0.5");
     EXPECT_EQ(Experience(), experience) << tap;
     EXPECT_EQ(Coins(), coins) << tap;
