@@ -283,6 +283,30 @@ TEST_F(ShopTapsTest, ATapWhereARegistersCoinsWereIsForWhatIsSeenThere) {
   EXPECT_GT(behindFurniture, 0);
 }
 
+/// Collected, a register holds nothing more to collect: a tap on its counter, or where its coins were, earns neither
+/// coins nor experience until its next sale.
+TEST_F(ShopTapsTest, AnEmptyRegisterGivesNothingForATap) {
+  OpenStartingShop();
+  const ElementPtr cash = SC::storageManager->listOfCashRegisters.at(0);
+  const std::string name = cash->refToModel->name;
+  const Vec2 coinsWere = OnScreen(cash->refToModel->Find("Money"));
+  Drive("tap " + name + "/Money\nwait 1");
+  const int experience = Experience();
+  const int coins = Coins();
+  ASSERT_GT(experience, 0);
+  for (const std::string& tap :
+       {name + "/Model/Focus", name + "/Till", fmt::format("{} {}", coinsWere.x, coinsWere.y)}) {
+    Drive("tap " + tap + "\nwait 0.5");
+    EXPECT_EQ(Experience(), experience) << tap;
+    EXPECT_EQ(Coins(), coins) << tap;
+  }
+  // Its next takings are collected as ever.
+  SC::storageManager->AddCashToCashRegister(40, cash->id);
+  Drive("tap " + name + "/Model/Focus\nwait 0.5");
+  EXPECT_EQ(Coins(), coins + 40);
+  EXPECT_GT(Experience(), experience);
+}
+
 TEST_F(ShopTapsTest, ATapOnARacksArrowHangsTheChosenOrderThere) {
   OpenQuietFullShop();
   StorageManager& storage = *SC::storageManager;
