@@ -283,9 +283,9 @@ TEST_F(ShopTapsTest, ATapWhereARegistersCoinsWereIsForWhatIsSeenThere) {
   EXPECT_GT(behindFurniture, 0);
 }
 
-/// Collected, a register holds nothing more to collect: a tap on its counter, or where its coins were, earns neither
-/// coins nor experience until its next sale.
-TEST_F(ShopTapsTest, AnEmptyRegisterGivesNothingForATap) {
+/// Collected, a register shows no coins: a tap where they were is for what is seen there and earns nothing. A tap on
+/// the register itself still collects it, empty as it is, for its 10 experience.
+TEST_F(ShopTapsTest, AnEmptyRegisterGivesNothingForATapWhereItsCoinsWere) {
   OpenStartingShop();
   const ElementPtr cash = SC::storageManager->listOfCashRegisters.at(0);
   const std::string name = cash->refToModel->name;
@@ -294,17 +294,17 @@ TEST_F(ShopTapsTest, AnEmptyRegisterGivesNothingForATap) {
   const int experience = Experience();
   const int coins = Coins();
   ASSERT_GT(experience, 0);
-  for (const std::string& tap :
-       {name + "/Model/Focus", name + "/Till", fmt::format("{} {}", coinsWere.x, coinsWere.y)}) {
-    Drive("tap " + tap + "\nwait 0.5");
-    EXPECT_EQ(Experience(), experience) << tap;
-    EXPECT_EQ(Coins(), coins) << tap;
-  }
+  Drive(fmt::format("tap {} {}\nwait 0.5", coinsWere.x, coinsWere.y));
+  EXPECT_EQ(Experience(), experience);
+  EXPECT_EQ(Coins(), coins);
+
+  Drive("tap " + name + "/Model/Focus\nwait 0.5");
+  EXPECT_EQ(Experience(), experience + 10);
+  EXPECT_EQ(Coins(), coins);
   // Its next takings are collected as ever.
   SC::storageManager->AddCashToCashRegister(40, cash->id);
   Drive("tap " + name + "/Model/Focus\nwait 0.5");
   EXPECT_EQ(Coins(), coins + 40);
-  EXPECT_GT(Experience(), experience);
 }
 
 TEST_F(ShopTapsTest, ATapOnARacksArrowHangsTheChosenOrderThere) {

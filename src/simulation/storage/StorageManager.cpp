@@ -54,13 +54,7 @@ void StorageManager::TapBoxOrRegister() {
   if (layer == GlobalVariables::layerBox) {
     if (const Ref<BoxManager> box = hit->node->GetInParents<BoxManager>()) box->ClickedOnBox();
   } else if (layer == GlobalVariables::layerCash) {
-    // Only takings are collected by hand: a tap on a register that holds none would earn its experience again and
-    // again for nothing. The tutorial's step of collecting ends by a tap on its register, which may be empty by then,
-    // and the collection of every register once a minute stays as it is.
-    const ElementPtr cash = ElementObject::ReturnElement(hit->node);
-    const ElementPtr till = cash ? FindCashRegister(cash->id) : nullptr;
-    const bool stepOfTutorial = SC::tutorialManager->IsAt(TutorialState::CollectMoney);
-    if (till && (till->amountOfCash > 0 || stepOfTutorial)) CollctMoneyFromCashRegister(till);
+    CollctMoneyFromCashRegister(ElementObject::ReturnElement(hit->node));
   }
 }
 
