@@ -6,6 +6,7 @@
 #include "core/Layers.h"
 #include "core/Lists.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "interface/camera/CameraManager.h"
 #include "simulation/ShopTaps.h"
@@ -106,6 +107,7 @@ class BesideEveryPieceTest : public ShopTest {
       for (int x = -aroundPixels; x <= aroundPixels; x += gridPixels) {
         for (int y = -aroundPixels; y <= aroundPixels; y += gridPixels) {
           const Vec2 point = middle + Vec2{x, y};
+          if (!OnTheScreen(point)) continue;
           Input::mousePosition = {point, 0};
           if (IsMeantFor(piece, ShopTaps::TappedThing())) points.push_back(point);
         }
@@ -114,6 +116,12 @@ class BesideEveryPieceTest : public ShopTest {
     }
     Input::mousePosition = pointer;
     return points;
+  }
+
+  /// A player taps only what the window shows. A point beyond its edges would tap whatever the ray through it meets.
+  static bool OnTheScreen(const Vec2& point) {
+    const Vec2 size = Screen::Size();
+    return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
   }
 
   static bool IsMeantFor(const ElementObject& piece, const std::optional<RayHit>& hit) {
