@@ -13,6 +13,8 @@
 #include "simulation/ShopTaps.h"
 #include "simulation/ShopTest.h"
 #include "simulation/people/HumanManager.h"
+#include "simulation/people/HumanMoveManager.h"
+#include "simulation/storage/StorageManager.h"
 #include "world/building/Floor.h"
 
 namespace sorvane {
@@ -216,7 +218,7 @@ class BesideEveryPieceTest : public ShopTest {
     }
   }
 
-  /// Pieces that a tap sends her to, from one view at least.
+  /// Floor pieces that a tap sends her to: all but racks, which open their panel, and rugs, which let taps through.
   static std::set<std::string> SendsTheGirl() {
     std::set<std::string> names;
     for (const ElementPtr& piece : Storey().listOfElements) {
@@ -262,6 +264,27 @@ TEST_F(BesideEveryPieceTest, InTheFullShopTheGirlStandsInsideBesideEveryPieceShe
   OpenFullShop();
   SendTheGirlEverywhere();
   SendTheGirlToTheHidden();
+  EXPECT_THAT(misplaced, testing::IsEmpty());
+}
+
+TEST_F(BesideEveryPieceTest, InTheFullShopTheGirlHangsAnOrderOnEveryRackFromInsideBesideIt) {
+  OpenFullShop();
+  HumanManager& girl = *SC::humanManager;
+  for (const ElementPtr& rack : SC::storageManager->listOfRacks) {
+    Thin(rack, 0);
+    girl.SetOrderEndElement(StoreArrivedOrder(1004), rack);
+    ASSERT_TRUE(RunUntil([&] { return bool{girl.humanMover->currentBox}; }, 40)) << rack->refToModel->name;
+    Vec3 at;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          at = girl.GetHumanPosition();
+          return !girl.humanMover->currentBox;
+        },
+        60))
+        << rack->refToModel->name;
+    Judge(*rack, at, "the girl with an order");
+    ASSERT_TRUE(RunUntil([&] { return !girl.settingOrder; }, 30));
+  }
   EXPECT_THAT(misplaced, testing::IsEmpty());
 }
 
