@@ -2,15 +2,19 @@
 
 #include <set>
 
+#include "core/CategoryNames.h"
 #include "core/Input.h"
 #include "core/Layers.h"
 #include "core/Lists.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "interface/camera/CameraManager.h"
 #include "simulation/ShopTaps.h"
 #include "simulation/ShopTest.h"
 #include "simulation/people/HumanManager.h"
+#include "simulation/people/HumanMoveManager.h"
+#include "simulation/storage/StorageManager.h"
 #include "world/building/Floor.h"
 
 namespace sorvane {
@@ -106,6 +110,7 @@ class BesideEveryPieceTest : public ShopTest {
       for (int x = -aroundPixels; x <= aroundPixels; x += gridPixels) {
         for (int y = -aroundPixels; y <= aroundPixels; y += gridPixels) {
           const Vec2 point = middle + Vec2{x, y};
+          if (!OnTheScreen(point)) continue;
           Input::mousePosition = {point, 0};
           if (IsMeantFor(piece, ShopTaps::TappedThing())) points.push_back(point);
         }
@@ -114,6 +119,12 @@ class BesideEveryPieceTest : public ShopTest {
     }
     Input::mousePosition = pointer;
     return points;
+  }
+
+  /// A player taps only what the window shows. A point beyond its edges would tap whatever the ray through it meets.
+  static bool OnTheScreen(const Vec2& point) {
+    const Vec2 size = Screen::Size();
+    return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
   }
 
   static bool IsMeantFor(const ElementObject& piece, const std::optional<RayHit>& hit) {
@@ -160,16 +171,41 @@ class BesideEveryPieceTest : public ShopTest {
     }
   }
 
-  /// The girl to every piece that a tap sends her to, from every view.
+  /// Glides the view over the piece, as it glides to a rack that the player is shown, for a piece that lies beyond
+  /// the window's edges.
+  void BringIntoView(const ElementObject& piece) {
+    SC::cameraManager->SetPositionToFocus(piece.CalculateCenterOfModel());
+    Wait(2);
+  }
+
+  /// The girl to every piece that a tap sends her to, from every view, the view glided over it where it lies out of
+  /// sight. A tap on a rack opens its panel and sends nobody, so racks are left to the customers.
   void SendTheGirlEverywhere() {
     for (const float view : views) {
       Turn(view - turned);
       turned = view;
       for (const ElementPtr& piece : Pieces()) {
-        if (!SendTheGirl(*piece)) continue;
+        if (piece->elementForCustomer) continue;
+        if (!SendTheGirl(*piece)) {
+          BringIntoView(*piece);
+          if (!SendTheGirl(*piece)) continue;
+        }
         Judge(*piece, SC::humanManager->GetHumanPosition(), "the girl");
         sentTheGirl.insert(piece->refToModel->name);
       }
+    }
+  }
+
+  /// Sends her, as a tap on it would, to every piece that others hide in both views.
+  void SendTheGirlToTheHidden() {
+    HumanManager& girl = *SC::humanManager;
+    for (const std::string& name : SendsTheGirl()) {
+      if (sentTheGirl.contains(name)) continue;
+      const ElementPtr piece = Named(name);
+      girl.goToElement = piece;
+      girl.moveCustomerToObj = true;
+      EXPECT_TRUE(RunUntil([&] { return !girl.moveCustomerToObj; }, 30)) << name;
+      Judge(*piece, girl.GetHumanPosition(), "the girl, sent without a tap,");
     }
   }
 
@@ -182,11 +218,11 @@ class BesideEveryPieceTest : public ShopTest {
     }
   }
 
-  /// Pieces that a tap sends her to, from one view at least.
+  /// Floor pieces that a tap sends her to: all but racks, which open their panel, and rugs, which let taps through.
   static std::set<std::string> SendsTheGirl() {
     std::set<std::string> names;
-    for (const ElementPtr& piece : Pieces()) {
-      const bool walksThere = piece->floorElement && !piece->elementForCustomer && piece->category != "Rugs";
+    for (const ElementPtr& piece : Storey().listOfElements) {
+      const bool walksThere = !piece->elementForCustomer && piece->category != CategoryNames::rugs;
       if (walksThere) names.insert(piece->refToModel->name);
     }
     return names;
@@ -227,8 +263,29 @@ TEST_F(BesideEveryPieceTest, InTheStartingShopTheGirlStandsInsideBesideEveryPiec
 TEST_F(BesideEveryPieceTest, InTheFullShopTheGirlStandsInsideBesideEveryPieceSheIsSentTo) {
   OpenFullShop();
   SendTheGirlEverywhere();
+  SendTheGirlToTheHidden();
   EXPECT_THAT(misplaced, testing::IsEmpty());
-  for (const std::string& name : SendsTheGirl()) EXPECT_TRUE(sentTheGirl.contains(name)) << name << " sent nobody";
+}
+
+TEST_F(BesideEveryPieceTest, InTheFullShopTheGirlHangsAnOrderOnEveryRackFromInsideBesideIt) {
+  OpenFullShop();
+  HumanManager& girl = *SC::humanManager;
+  for (const ElementPtr& rack : SC::storageManager->listOfRacks) {
+    Thin(rack, 0);
+    girl.SetOrderEndElement(StoreArrivedOrder(1004), rack);
+    ASSERT_TRUE(RunUntil([&] { return bool{girl.humanMover->currentBox}; }, 40)) << rack->refToModel->name;
+    Vec3 at;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          at = girl.GetHumanPosition();
+          return !girl.humanMover->currentBox;
+        },
+        60))
+        << rack->refToModel->name;
+    Judge(*rack, at, "the girl with an order");
+    ASSERT_TRUE(RunUntil([&] { return !girl.settingOrder; }, 30));
+  }
+  EXPECT_THAT(misplaced, testing::IsEmpty());
 }
 
 TEST_F(BesideEveryPieceTest, InTheFullShopCustomersStandInsideBesideEveryPieceOfTheirs) {
