@@ -1,9 +1,13 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sun.h"
+#include "engine/render/gl/Custody.h"
 #include "engine/scene/Time.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
@@ -194,6 +198,58 @@ TEST_F(DrawingTest, WhatTakesTurnsOnTheScreenLetsGoOfItsCopyOnceUnseenAndLooksTh
   turn->node->SetActive(true);
   EXPECT_TRUE(std::ranges::equal(Picture()->Pixels(), before->Pixels()));
   EXPECT_TRUE(square->gpu.resource && red->gpu.resource);
+}
+
+/// Counts how often it is freed, and where.
+struct CountedCopy final : GpuResource {
+  CountedCopy(std::atomic<int>& frees, std::atomic<int>& freedElsewhere, std::thread::id drawing)
+      : frees(frees), freedElsewhere(freedElsewhere), drawing(drawing) {}
+  ~CountedCopy() override {
+    ++frees;
+    if (std::this_thread::get_id() != drawing) ++freedElsewhere;
+  }
+  CountedCopy(const CountedCopy&) = delete;
+  CountedCopy& operator=(const CountedCopy&) = delete;
+
+  std::atomic<int>& frees;
+  std::atomic<int>& freedElsewhere;
+  std::thread::id drawing;
+};
+
+/// Each round drops its meshes on another thread just as a frame lets go of their copies, which have gone unseen.
+TEST_F(DrawingTest, AMeshDroppedOnAnotherThreadWhileAFrameLetsGoOfItsCopyIsFreedOnceOnTheDrawingThread) {
+  constexpr int rounds = 200;
+  constexpr int meshes = 500;
+  gl::Custody& custody = gl::Custody::Renderer();
+  for (int round = 0; round < rounds; ++round) {
+    std::atomic<int> frees = 0;
+    std::atomic<int> freedElsewhere = 0;
+    custody.BeginFrame(0);
+    std::vector<std::shared_ptr<Mesh>> unseen(meshes);
+    for (auto& mesh : unseen) {
+      mesh = std::make_shared<Mesh>();
+      mesh->gpu.resource = std::make_unique<CountedCopy>(frees, freedElsewhere, std::this_thread::get_id());
+      custody.Drawn(mesh->gpu);
+    }
+
+    custody.BeginFrame(2);
+    std::atomic<int> ready = 0;
+    const auto startTogether = [&] {
+      ++ready;
+      while (ready < 2) {
+      }
+    };
+    std::thread dropping([&] {
+      startTogether();
+      for (auto& mesh : unseen) mesh.reset();
+    });
+    startTogether();
+    custody.EndFrame();
+    dropping.join();
+    custody.FreeGivenUp();
+    ASSERT_EQ(frees, meshes) << "in round " << round;
+    ASSERT_EQ(freedElsewhere, 0) << "in round " << round;
+  }
 }
 
 TEST_F(DrawingTest, TheSunThrowsAShadowAlongItsRays) {

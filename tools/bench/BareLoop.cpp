@@ -1,6 +1,15 @@
 #include "bench/BareLoop.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/gl/GpuTexture.h"
@@ -41,6 +50,40 @@ void main() {
   color = vec4(texture(picture, place.xy * 8.0).rgb * (0.5 + 0.5 * sun), 1.0);
 }
 #endif)";
+
+/// What the loops' process is told before it draws.
+struct Order {
+  std::array<RenderStats, 2> works;
+  int width;
+  int height;
+};
+
+template <class T>
+bool Send(int pipe, const T& value) {
+  return write(pipe, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+}
+
+template <class T>
+bool Receive(int pipe, T& value) {
+  return read(pipe, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
+}
+
+/// The loops' process: one picture of each loop for every byte it reads, until the game's side closes.
+void DrawWhenAsked(int orders, int answers) {
+  Order order{};
+  if (!Receive(orders, order)) return;
+  const BareLoop whole(order.works[0], order.width, order.height);
+  const BareLoop part(order.works[1], order.width, order.height);
+  for (char ask = 0; Receive(orders, ask);) {
+    std::array<double, 2> taken{};
+    for (std::size_t loop = 0; loop < taken.size(); ++loop) {
+      const auto start = std::chrono::steady_clock::now();
+      (loop == 0 ? whole : part).Draw();
+      taken.at(loop) = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!Send(answers, taken)) return;
+  }
+}
 
 /// The draws are shared between the two passes as the triangles are.
 int ShadowDraws(const RenderStats& work) {
@@ -103,6 +146,41 @@ void BareLoop::Draw() const {
   if (litProgram.Use()) seen.Draw();
   surface.Resolve();
   glFinish();
+}
+
+BareLoops::BareLoops() {
+  std::array<int, 2> orders{};
+  std::array<int, 2> answers{};
+  if (pipe(orders.data()) != 0 || pipe(answers.data()) != 0) throw std::runtime_error("No pipe for the bare loops");
+  std::fflush(nullptr);
+  loops = fork();
+  if (loops == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    close(orders[1]);
+    close(answers[0]);
+    DrawWhenAsked(orders[0], answers[1]);
+    _exit(EXIT_SUCCESS);  // Nothing of the bench's own state is this process's to tidy.
+  }
+  close(orders[0]);
+  close(answers[1]);
+  toLoops = orders[1];
+  fromLoops = answers[0];
+}
+
+BareLoops::~BareLoops() {
+  close(toLoops);
+  close(fromLoops);
+  if (loops > 0) waitpid(loops, nullptr, 0);
+}
+
+void BareLoops::Prepare(const std::array<RenderStats, 2>& works, int width, int height) {
+  if (!Send(toLoops, Order{works, width, height})) throw std::runtime_error("The bare loops are gone");
+}
+
+std::array<double, 2> BareLoops::Draw() {
+  std::array<double, 2> taken{};
+  if (!Send(toLoops, '+') || !Receive(fromLoops, taken)) throw std::runtime_error("The bare loops are gone");
+  return taken;
 }
 
 }  // namespace sorvane

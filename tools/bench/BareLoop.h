@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <array>
+
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/Surface.h"
 
@@ -35,6 +39,28 @@ class BareLoop {
   gl::Name shadowMap{gl::Name::Kind::Texture};
   gl::Name shadowBuffer{gl::Name::Kind::Framebuffer};
   TexturePtr picture;
+};
+
+/// Two bare loops in a process of their own, started before the game: what the game sets or allocates does not weigh
+/// on them, so a change to it shows against them. They draw a picture each when asked, to take turns with the game.
+class BareLoops {
+ public:
+  /// Call before any engine has run here.
+  BareLoops();
+  ~BareLoops();
+  BareLoops(const BareLoops&) = delete;
+  BareLoops& operator=(const BareLoops&) = delete;
+
+  /// Builds a loop for each work, at that size.
+  void Prepare(const std::array<RenderStats, 2>& works, int width, int height);
+
+  /// The milliseconds that a picture of each took.
+  std::array<double, 2> Draw();
+
+ private:
+  int toLoops = -1;
+  int fromLoops = -1;
+  pid_t loops = -1;
 };
 
 }  // namespace sorvane

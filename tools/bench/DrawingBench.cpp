@@ -29,18 +29,18 @@ RenderStats AllDrawn(RenderStats work) {
 }
 
 /// They take turns, so that whatever else the machine does slows all alike.
-void CompareWithBareLoops(Driver& driver) {
+void CompareWithBareLoops(Driver& driver, BareLoops& loops) {
   const RenderStats work = RenderStats::Last();
-  const BareLoop bare(AllDrawn(work), Screen::Width(), Screen::Height());
-  const BareLoop bareOfDrawn(work, Screen::Width(), Screen::Height());
+  loops.Prepare({AllDrawn(work), work}, Screen::Width(), Screen::Height());
   std::vector<double> gameMs;
   std::vector<double> bareMs;
   std::vector<double> bareOfDrawnMs;
   for (int picture = 0; picture < pictures; ++picture) {
     driver.GetEngine().RunFrame(true);
     gameMs.push_back(driver.GetEngine().LastTiming().drawMs);
-    bareMs.push_back(Bench::Milliseconds([&] { bare.Draw(); }));
-    bareOfDrawnMs.push_back(Bench::Milliseconds([&] { bareOfDrawn.Draw(); }));
+    const auto [whole, ofDrawn] = loops.Draw();
+    bareMs.push_back(whole);
+    bareOfDrawnMs.push_back(ofDrawn);
   }
   const double frame = Percentile(gameMs, 0.5);
   Bench::Report("a drawn frame at 1280x720", frame, "ms", 1.5 * Percentile(bareMs, 0.5));
@@ -50,26 +50,28 @@ void CompareWithBareLoops(Driver& driver) {
                 "times", 1.5);
 }
 
-void MeasureDrawing(Driver& driver) {
+void MeasureDrawing(Driver& driver, BareLoops& loops) {
   driver.DrawEveryFrame(true);
   driver.Frames(pictures);
   Bench::Report("peak memory", PeakMegabytes(), "MB", 250);
-  CompareWithBareLoops(driver);
+  CompareWithBareLoops(driver, loops);
 }
 
 const Benchmark newShop("drawing", [](Bench& bench) {
+  BareLoops loops;
   Driver driver(bench.options);
   driver.RunScript("until shown Tutorial/Wellcome 8\nwait 1\ntap Wellcome/Card/GoOn");
   Settle(driver);
   Bench::Report("triangles in view of the starting shop", RenderStats::Last().triangles, "", 50'000);
-  MeasureDrawing(driver);
+  MeasureDrawing(driver, loops);
 });
 
 const Benchmark fullShop("full-drawing", [](Bench& bench) {
   bench.UseHome("full-shop");
+  BareLoops loops;
   Driver driver(bench.options);
   Settle(driver);
-  MeasureDrawing(driver);
+  MeasureDrawing(driver, loops);
 });
 
 /// Counts the draws of a second of real time, and ends the game.

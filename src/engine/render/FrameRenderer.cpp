@@ -1,14 +1,12 @@
 #include "engine/render/FrameRenderer.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderStats.h"
-#include "engine/render/gl/Undrawn.h"
+#include "engine/render/gl/Custody.h"
 #include "engine/render/passes/BlurPass.h"
 #include "engine/render/passes/ScenePass.h"
 #include "engine/scene/ActiveSet.h"
@@ -20,16 +18,6 @@ namespace {
 
 /// Overlays are flat, but their nodes may be turned or stand off the plane by this many pixels.
 constexpr float overlayDepth = 10000;
-
-/// Drawing takes and gives back many blocks of 64 KiB and more in every frame. Taken from the heap, they leave it
-/// resident at the most that any frame ever held, however little the others need; mapped each on its own, they go
-/// back to the system as they are freed. A fixed limit also keeps the allocator from raising its own after the first
-/// large block is freed. It is set after the first picture, so that loading keeps its large buffers on the heap and
-/// the start is as quick.
-void MapLargeBlocksApart() {
-  constexpr int mappedFrom = 64 * 1024;
-  [[maybe_unused]] static const int once = mallopt(M_MMAP_THRESHOLD, mappedFrom);
-}
 
 class Passes {
  public:
@@ -43,15 +31,13 @@ class Passes {
 
   void DrawFrame() {
     RenderStats::Last() = {};
-    gl::UndrawnRelease::StartFrame(Time::Elapsed());
-    gl::Name::DeleteAbandoned();
+    gl::Custody::Renderer().BeginFrame(Time::Elapsed());
     if (!screen || screen->flat.width != Screen::Width() || screen->flat.height != Screen::Height()) {
       screen.emplace(Screen::Width(), Screen::Height());
     }
     DrawCameras();
     DrawOverlays();
-    gl::UndrawnRelease::ReleaseUndrawn();
-    MapLargeBlocksApart();
+    gl::Custody::Renderer().EndFrame();
   }
 
   std::optional<gl::Surface> screen;
@@ -129,11 +115,13 @@ TexturePtr FrameRenderer::ReadFrame() {
 void FrameRenderer::DrawIntoTarget(const Camera& camera) {
   if (!camera.target) return;
   Passes& all = GetPasses();
-  gl::Name::DeleteAbandoned();
+  gl::Custody::Renderer().FreeGivenUp();
   const gl::Surface& surface = gl::Surface::Of(*camera.target);
   all.DrawCamera(camera, surface);
   surface.Resolve();
 }
+
+void FrameRenderer::ReleaseScene() { gl::Custody::Renderer().ReleaseScene(); }
 
 void FrameRenderer::Reset() { passes.reset(); }
 

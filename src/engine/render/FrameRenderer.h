@@ -17,6 +17,9 @@ TexturePtr ReadFrame();
 
 void DrawIntoTarget(const Camera& camera);
 
+/// Once a scene has been dropped, before the next is drawn: gives back what the renderer held for it.
+void ReleaseScene();
+
 /// Lets go of what the passes hold.
 void Reset();
 

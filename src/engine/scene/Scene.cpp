@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -134,7 +134,7 @@ void Abandon() {
 void ReleaseOldScene() {
   Lifecycle::FreeDestroyed();
   Resources::ReleaseUnused();
-  malloc_trim(0);
+  FrameRenderer::ReleaseScene();
 }
 
 bool Known(std::string_view name) {

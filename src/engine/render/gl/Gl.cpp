@@ -3,28 +3,19 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <deque>
-#include <mutex>
 #include <utility>
 
-#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Window.h"
+#include "engine/render/gl/Custody.h"
 
 namespace sorvane::gl {
 namespace {
 
-struct Abandoned {
-  std::mutex mutex;
-  std::vector<std::pair<Name::Kind, GLuint>> names;
-};
-
-/// By `Name::Kind`; programs are made and deleted one at a time.
+/// By `Name::Kind`; programs are made one at a time.
 const std::array makers = {glGenBuffers, glGenVertexArrays, glGenTextures, glGenRenderbuffers, glGenFramebuffers};
-const std::array deleters = {glDeleteBuffers, glDeleteVertexArrays, glDeleteTextures, glDeleteRenderbuffers,
-                             glDeleteFramebuffers};
 
 using Complaint = std::array<char, 2048>;
 
@@ -70,23 +61,7 @@ Name::Name(Kind kind) : kind(kind) {
   }
 }
 
-Name::~Name() {
-  auto& abandoned = Immortal<Abandoned>();
-  const std::scoped_lock lock(abandoned.mutex);
-  abandoned.names.emplace_back(kind, number);
-}
-
-void Name::DeleteAbandoned() {
-  auto& abandoned = Immortal<Abandoned>();
-  const std::scoped_lock lock(abandoned.mutex);
-  for (const auto& [kind, number] : std::exchange(abandoned.names, {})) {
-    if (kind == Kind::Program) {
-      glDeleteProgram(number);
-    } else {
-      deleters.at(static_cast<std::size_t>(kind))(1, &number);
-    }
-  }
-}
+Name::~Name() { Custody::Renderer().GiveUp(kind, number); }
 
 Program::Program(std::string_view label, const std::string& source) {
   AttachStage(name, GL_VERTEX_SHADER, label, source);
@@ -161,35 +136,6 @@ void MakeShadowMap(GLuint map, GLuint framebuffer) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
-}
-
-void Drew(int triangles) {
-  constexpr int drawsPerHandOver = 32;
-  constexpr int mostTrianglesWaiting = 22'000;
-  struct Part {
-    GLsync drawn;
-    int triangles;
-  };
-  static int drawsSince = 0;
-  static int trianglesSince = 0;
-  static int trianglesWaiting = 0;
-  static std::deque<Part> waiting;
-
-  trianglesSince += triangles;
-  if (++drawsSince < drawsPerHandOver && trianglesSince < trianglesPerHandOver) return;
-  // A graphics card draws what it is sent on its own; only a rasteriser in memory keeps it there meanwhile.
-  if (DrawsInSoftware()) {
-    for (; !waiting.empty() && trianglesWaiting + trianglesSince > mostTrianglesWaiting; waiting.pop_front()) {
-      glClientWaitSync(waiting.front().drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-      glDeleteSync(waiting.front().drawn);
-      trianglesWaiting -= waiting.front().triangles;
-    }
-    waiting.push_back({glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), trianglesSince});
-    trianglesWaiting += trianglesSince;
-  }
-  glFlush();
-  drawsSince = 0;
-  trianglesSince = 0;
 }
 
 void SetAttribute(GLuint location, int components, GLenum type, bool normalized, std::size_t stride,

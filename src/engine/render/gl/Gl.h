@@ -11,7 +11,7 @@
 /// Thin wrappers around OpenGL ES, for the renderer alone.
 namespace sorvane::gl {
 
-/// Owns one OpenGL object. It may be destroyed on any thread; the object is deleted before the next frame is drawn.
+/// Owns one OpenGL object. It may be destroyed on any thread; `Custody` deletes the object on the drawing thread.
 class Name {
  public:
   enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
@@ -22,8 +22,6 @@ class Name {
   Name& operator=(const Name&) = delete;
 
   operator GLuint() const { return number; }
-
-  static void DeleteAbandoned();
 
  private:
   Kind kind;
@@ -64,13 +62,6 @@ struct DrawState {
 };
 
 void Apply(const DrawState& state);
-
-/// To follow every draw call, with the triangles it drew. A rasteriser that gathers a whole pass before it draws would
-/// otherwise sit idle while the pass is sent; handed over in parts, the first are drawn while the later are still
-/// being prepared. Fewer calls per part lose more to the hand-overs than they gain. A rasteriser in memory holds what
-/// is handed over until it is drawn, and gathers faster than it draws, so there the parts wait to be handed over while
-/// those before them hold too many triangles: a frame of a few large meshes would otherwise hold all of them at once.
-void Drew(int triangles);
 
 /// Whether the pictures are drawn in memory by the processor, rather than by a graphics card.
 bool DrawsInSoftware();

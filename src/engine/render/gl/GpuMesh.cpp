@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuMesh.h"
 
+#include "engine/render/gl/Custody.h"
+
 namespace sorvane::gl {
 namespace {
 
@@ -51,14 +53,15 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
   if (!mesh.gpu.resource) {
     auto copy = std::make_unique<GpuMesh>(mesh);
-    if (mesh.uploadedWhileDrawn) copy->release.emplace(mesh.gpu);
+    if (mesh.uploadedWhileDrawn) copy->uploadedWhileDrawnIn = &mesh.gpu;
     mesh.gpu.resource = std::move(copy);
   }
   return static_cast<const GpuMesh&>(*mesh.gpu.resource);
 }
 
 int GpuMesh::Draw(int firstSlot, int slotCount, int instances) const {
-  if (release) release->Drawn();
+  Custody& custody = Custody::Renderer();
+  if (uploadedWhileDrawnIn) custody.Drawn(*uploadedWhileDrawnIn);
   const std::size_t first = slotStarts.at(firstSlot);
   const std::size_t end = slotStarts.at(firstSlot + slotCount);
   // A single copy of a large mesh goes in parts, in its own order, so that the rasteriser need not hold all of it.
@@ -67,7 +70,7 @@ int GpuMesh::Draw(int firstSlot, int slotCount, int instances) const {
     const auto corners = static_cast<int>(std::min(mostCorners, end - start));
     glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, BufferOffset(start * sizeof(std::uint32_t)),
                             instances);
-    Drew(corners / 3 * instances);
+    custody.Drew(corners / 3 * instances);
   }
   return static_cast<int>(end - first) / 3 * instances;
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/Undrawn.h"
 
 namespace sorvane::gl {
 
@@ -27,8 +24,8 @@ class GpuMesh final : public GpuResource {
   Name vertexArray{Name::Kind::VertexArray};
   Name vertices{Name::Kind::Buffer};
   Name indices{Name::Kind::Buffer};
-  std::vector<std::size_t> slotStarts{0};  ///< With the end of the last.
-  std::optional<UndrawnRelease> release;
+  std::vector<std::size_t> slotStarts{0};         ///< With the end of the last.
+  const GpuSlot* uploadedWhileDrawnIn = nullptr;  ///< For a mesh marked so, to tell the custody when it is drawn.
 };
 
 }  // namespace sorvane::gl

@@ -4,15 +4,14 @@
 #include <bit>
 #include <optional>
 
+#include "engine/render/gl/Custody.h"
 #include "engine/render/gl/Surface.h"
-#include "engine/render/gl/Undrawn.h"
 
 namespace sorvane::gl {
 namespace {
 
 struct GpuTexture final : GpuResource {
   std::array<std::optional<Name>, 2> byUse;
-  std::optional<UndrawnRelease> release;
 };
 
 void Premultiply(std::span<Color32> pixels) {
@@ -76,9 +75,8 @@ void Bind(int unit, const Texture& texture, TextureUse use) {
   }
 
   if (!texture.gpu.resource) texture.gpu.resource = std::make_unique<GpuTexture>();
+  if (texture.uploadedWhileDrawn) Custody::Renderer().Drawn(texture.gpu);
   auto& copy = static_cast<GpuTexture&>(*texture.gpu.resource);
-  if (texture.uploadedWhileDrawn && !copy.release) copy.release.emplace(texture.gpu);
-  if (copy.release) copy.release->Drawn();
   std::optional<Name>& name = copy.byUse.at(static_cast<std::size_t>(use));
   const bool isNew = !name;
   if (isNew) name.emplace(Name::Kind::Texture);

@@ -1,6 +1,7 @@
 #include "engine/render/passes/InterfacePass.h"
 
 #include "engine/render/RenderStats.h"
+#include "engine/render/gl/Custody.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/scene/Node.h"
 #include "engine/text/GlyphAtlas.h"
@@ -129,7 +130,7 @@ void InterfacePass::Flush() {
     glScissor(corner.x, corner.y, size.x, size.y);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
     glDisable(GL_SCISSOR_TEST);
-    gl::Drew(run.count / 3);
+    gl::Custody::Renderer().Drew(run.count / 3);
     ++RenderStats::Last().draws;
     RenderStats::Last().triangles += run.count / 3;
   }
