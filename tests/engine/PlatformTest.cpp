@@ -324,18 +324,6 @@ TEST_F(FilesTest, DamagedSettingsAreKeptAsideAndTheLastGoodCopyIsUsed) {
   EXPECT_EQ(Files::Read(home.Get() / "settings.xml.2.damaged"), misplaced);
 }
 
-/// Every file under the folder, with what it holds ("(folder)" for a folder, "(other)" for anything else).
-std::map<Path, std::string> Everything(const Path& folder) {
-  namespace fs = std::filesystem;
-  std::map<Path, std::string> found;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    const fs::file_type type = entry.symlink_status().type();
-    found[entry.path()] = type == fs::file_type::regular   ? Files::Read(entry.path()).value_or("(unreadable)")
-                          : type == fs::file_type::directory ? "(folder)"
-                                                             : "(other)";
-  }
-  return found;
-}
 
 TEST_F(FilesTest, AReadSaysWhyItGaveNothing) {
   const Path folder = home.Get() / "reads";
