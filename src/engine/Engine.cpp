@@ -58,7 +58,8 @@ class HomeLock {
  public:
   explicit HomeLock(const Path& home) : folder(OpenFolder(home)) {
     if (flock(folder.Number(), LOCK_EX | LOCK_NB) == 0) return;
-    if (errno == EWOULDBLOCK) throw FatalError(fmt::format("Another copy of the game is already using {}.", home.string()));
+    if (errno == EWOULDBLOCK)
+      throw FatalError(fmt::format("Another copy of the game is already using {}.", home.string()));
     throw FatalError(fmt::format("Cannot save in {}: it cannot be locked ({})", home.string(), LastReason()));
   }
 
@@ -227,7 +228,9 @@ void Engine::Resize(int width, int height) {
 }
 
 void Engine::Quit() {
-  if (!std::exchange(state->quit, true)) Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
+  // After a fatal error the game may stand half loaded, and what it would save is not the player's game.
+  if (std::exchange(state->quit, true)) return;
+  Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
   Settings::SaveNow();
 }
 

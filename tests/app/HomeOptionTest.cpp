@@ -23,9 +23,9 @@ struct Ran {
 /// Runs the game's program, built beside the tests, from `folder`, with `environment` before it ("HOME=x", say).
 Ran RunTheGame(const Path& folder, const std::string& environment, const std::string& arguments) {
   const Path program = fs::read_symlink("/proc/self/exe").parent_path() / "sorvane";
-  const std::string command = fmt::format("cd '{}' && env -u XDG_DATA_HOME -u HOME {} '{}' --data '{}' {} 2>&1",
-                                          folder.string(), environment, program.string(), ShippedData().string(),
-                                          arguments);
+  const std::string command =
+      fmt::format("cd '{}' && env -u XDG_DATA_HOME -u HOME {} '{}' --data '{}' {} 2>&1", folder.string(), environment,
+                  program.string(), ShippedData().string(), arguments);
   FILE* output = popen(command.c_str(), "r");
   Ran ran;
   char buffer[4096];

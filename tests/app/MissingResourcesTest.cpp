@@ -89,9 +89,9 @@ TEST_F(MissingResources, WithoutAShippedFileTheStartStopsOrTheNextSaveKeepsAllTh
   playAndQuit();
   const std::string owned = WhatSheOwns(options.home);
   ASSERT_THAT(owned, AllOf(HasSubstr("dress 1001: 1"), HasSubstr("quest for Dresses")));
-  for (const char* gone : {"XML/HouseElements.xml", "XML/Experience.xml", "XML/ClothOrders.xml", "XML/Stores.xml",
-                           "XML/Rooms.xml", "XML/NormalMapToModels.xml", "Languages/Sorvane_uk.xml",
-                           "privacy_policy.xml"}) {
+  for (const char* gone :
+       {"XML/HouseElements.xml", "XML/Experience.xml", "XML/ClothOrders.xml", "XML/Stores.xml", "XML/Rooms.xml",
+        "XML/NormalMapToModels.xml", "Languages/Sorvane_uk.xml", "privacy_policy.xml"}) {
     SCOPED_TRACE(gone);
     std::filesystem::remove(Resource(gone));
     try {

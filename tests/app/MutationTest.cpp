@@ -30,7 +30,6 @@ Contents FilesUnder(const Path& folder) {
   return files;
 }
 
-
 void WriteAll(const Contents& files) {
   for (const auto& [file, text] : files) ASSERT_TRUE(Files::Write(file, text));
 }
@@ -257,10 +256,11 @@ TEST_F(Mutations, WithFewFileDescriptorsTheGameStopsOrPlaysButNeverTakesAFileFor
     });
     EXPECT_THAT(ending.status, testing::AnyOf(0, 3)) << ending.said;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.home)) {
-      EXPECT_THAT(entry.path().string(), testing::Not(testing::AnyOf(testing::EndsWith(".damaged"),
-                                                                     testing::EndsWith(".unused"))));
+      EXPECT_THAT(entry.path().string(),
+                  testing::Not(testing::AnyOf(testing::EndsWith(".damaged"), testing::EndsWith(".unused"))));
     }
-    EXPECT_THAT(Files::Read(options.home / "settings.xml").value_or(""), testing::HasSubstr(R"(key="level" value="30")"));
+    EXPECT_THAT(Files::Read(options.home / "settings.xml").value_or(""),
+                testing::HasSubstr(R"(key="level" value="30")"));
   }
 }
 

@@ -324,7 +324,6 @@ TEST_F(FilesTest, DamagedSettingsAreKeptAsideAndTheLastGoodCopyIsUsed) {
   EXPECT_EQ(Files::Read(home.Get() / "settings.xml.2.damaged"), misplaced);
 }
 
-
 TEST_F(FilesTest, AReadSaysWhyItGaveNothing) {
   const Path folder = home.Get() / "reads";
   ASSERT_TRUE(Files::Write(folder / "whole.xml", "<Settings/>") && Files::Write(folder / "folder/inside", "x"));
@@ -335,12 +334,13 @@ TEST_F(FilesTest, AReadSaysWhyItGaveNothing) {
     Files::Failure failure;
     const char* reason;
   };
-  for (const Case& test : std::initializer_list<Case>{{"whole.xml", Files::Failure::none, ""},
-                                                       {"missing.xml", Files::Failure::missing, ""},
-                                                       {"folder", Files::Failure::unreadable, "a folder"},
-                                                       {"pipe", Files::Failure::unreadable, "not a plain file"},
-                                                       {"whole.xml/below", Files::Failure::unreadable, "Not a directory"},
-                                                       {"large", Files::Failure::tooLarge, "larger than"}}) {
+  for (const Case& test :
+       std::initializer_list<Case>{{"whole.xml", Files::Failure::none, ""},
+                                   {"missing.xml", Files::Failure::missing, ""},
+                                   {"folder", Files::Failure::unreadable, "a folder"},
+                                   {"pipe", Files::Failure::unreadable, "not a plain file"},
+                                   {"whole.xml/below", Files::Failure::unreadable, "Not a directory"},
+                                   {"large", Files::Failure::tooLarge, "larger than"}}) {
     const Files::Contents contents = Files::Load(folder / test.name, 100);
     EXPECT_EQ(contents.failure, test.failure) << test.name;
     EXPECT_THAT(contents.reason, HasSubstr(test.reason)) << test.name;
@@ -412,7 +412,8 @@ TEST_F(FilesTest, AHomeWhereNothingCanBeWrittenStopsTheStartWithALineThatNamesTh
   const auto notHers = [&] {
     for (const Path& folder : {readOnly, readOnly / "SAVED_DESIGNS"}) {
       for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file()) fs::permissions(entry, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (entry.is_regular_file())
+          fs::permissions(entry, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
       }
       fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);

@@ -162,7 +162,9 @@ TEST_F(PopUpsTest, WhenNothingCanBeSavedSheIsToldOnceInHerLanguageAndEachSaveTri
     driver->GetEngine().SetFocus(true);
     Wait(0.5F);
   };
-  const auto tries = [&] { return std::ranges::count_if(log.warnings, [](const auto& line) { return Contains(line, "Could not write"); }); };
+  const auto tries = [&] {
+    return std::ranges::count_if(log.warnings, [](const auto& line) { return Contains(line, "Could not write"); });
+  };
   for (const std::string_view code : GlobalVariables::allLanguages) {
     SCOPED_TRACE(code);
     LanguageManager& texts = *LanguageManager::Instance();
@@ -170,9 +172,9 @@ TEST_F(PopUpsTest, WhenNothingCanBeSavedSheIsToldOnceInHerLanguageAndEachSaveTri
     ASSERT_TRUE(Files::Write(inTheWay / "inside", "something"));
     save();
     ASSERT_TRUE(PopUps().question.IsOpen());
-    EXPECT_EQ(PopUps().question.text->text, fmt::format("{}\n{}\n{}", texts.Translated("_cannotSave", ""),
-                                                         texts.Translated("_cannotSaveInTheWay", ""),
-                                                         SaveFile().parent_path().string()));
+    EXPECT_EQ(PopUps().question.text->text,
+              fmt::format("{}\n{}\n{}", texts.Translated("_cannotSave", ""),
+                          texts.Translated("_cannotSaveInTheWay", ""), SaveFile().parent_path().string()));
     EXPECT_EQ(PopUps().question.text->Layout().missingGlyphs, 0);
     Wait(5);
     PopUps().PopUpClickedOk();

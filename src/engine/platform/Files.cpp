@@ -1,8 +1,8 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -141,7 +141,8 @@ std::optional<std::string> Read(const Path& file, std::size_t limit) {
   Contents contents = Load(file, limit);
   if (contents) return std::move(contents.bytes);
   if (contents.failure == Failure::tooLarge) {
-    Log::Warning(fmt::format("{} is larger than any such file can be ({} bytes); it is not read", file.string(), limit));
+    Log::Warning(
+        fmt::format("{} is larger than any such file can be ({} bytes); it is not read", file.string(), limit));
   } else if (contents.failure == Failure::unreadable) {
     Log::Warning(fmt::format("Could not read {}: {}", file.string(), contents.reason));
   }

@@ -15,15 +15,15 @@ Found Read(const Path& file, const Kind& kind, const Reader& read) {
   if (contents.failure == Files::Failure::unreadable) throw Unreadable(file, contents.reason);
 
   const auto damaged = [&](std::string_view problem) {
-    Log::Warning(fmt::format("{} is damaged{}: {}", file.string(), kind.damagedKeptAside ? " and is kept aside" : "",
-                             problem));
+    Log::Warning(
+        fmt::format("{} is damaged{}: {}", file.string(), kind.damagedKeptAside ? " and is kept aside" : "", problem));
     if (kind.damagedKeptAside) Files::MoveAside(file, ".damaged");
     return Found::damaged;
   };
   // A file far too large for its kind was never written by the game.
   if (contents.failure == Files::Failure::tooLarge) {
-    return damaged(fmt::format("{} is larger than any such file can be ({} bytes)", file.filename().string(),
-                               kind.largest));
+    return damaged(
+        fmt::format("{} is larger than any such file can be ({} bytes)", file.filename().string(), kind.largest));
   }
   try {
     const XmlElement root = XmlElement::Parse(contents.bytes);

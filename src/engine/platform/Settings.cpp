@@ -122,8 +122,9 @@ bool SaveNow() {
 }
 
 void SaveIfAsked() {
-  if (!asked || (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
-  FinishWriting();
+  // A write that failed is told of as soon as it is known, not at the next save.
+  if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishWriting();
+  if (!asked || writing.valid()) return;
   asked = false;
   if (!std::exchange(changed, false)) return;
   writing = std::async(std::launch::async, [file = File(), document = ToDocument()] { return Write(file, document); });

@@ -171,7 +171,8 @@ bool GetCurrentDesign(const SaveItem& sItem) {
   std::optional<SavedDesign> design;
   try {
     const auto found = HomeFile::Read(file, kind, [&](const XmlElement& root) { design = ParseSavedDesign(root); });
-    if (found == HomeFile::Found::missing) Log::Warning(fmt::format("{} cannot be loaded: it is not there", file.string()));
+    if (found == HomeFile::Found::missing)
+      Log::Warning(fmt::format("{} cannot be loaded: it is not there", file.string()));
     if (found != HomeFile::Found::read) return false;
   } catch (const HomeFile::Unreadable& failure) {
     Log::Warning(failure.what());
