@@ -322,6 +322,13 @@ TEST_F(FilesTest, DamagedSettingsAreKeptAsideAndTheLastGoodCopyIsUsed) {
   }
   EXPECT_EQ(Files::Read(home.Get() / "settings.xml.damaged"), "<Settings><Numb");
   EXPECT_EQ(Files::Read(home.Get() / "settings.xml.2.damaged"), misplaced);
+
+  // With no copy before it, nothing of what the damaged file held is taken.
+  std::filesystem::remove(Files::PreviousOf(file));
+  ASSERT_TRUE(Files::Write(file, misplaced));
+  const LogCapture log;
+  Settings::Load();
+  EXPECT_FALSE(Settings::Has("coins"));
 }
 
 TEST_F(FilesTest, AReadSaysWhyItGaveNothing) {

@@ -77,9 +77,13 @@ Store FromDocument(const XmlElement& root) {
   return read;
 }
 
+/// Nothing of a damaged file is kept.
 bool LoadFrom(const Path& file) {
-  return HomeFile::Read(file, {.largest = largestStore}, [](const XmlElement& root) { store = FromDocument(root); }) ==
-         HomeFile::Found::read;
+  Store read;
+  const auto take = [&](const XmlElement& root) { read = FromDocument(root); };
+  if (HomeFile::Read(file, {.largest = largestStore}, take) != HomeFile::Found::read) return false;
+  store = std::move(read);
+  return true;
 }
 
 void FinishWriting() {
