@@ -246,12 +246,15 @@ TEST_F(Mutations, AFileThatCannotBeReadOrAHomeThatCannotBeWrittenStopsTheStartAn
 }
 
 TEST_F(Mutations, WithFewFileDescriptorsTheGameStopsOrPlaysButNeverTakesAFileForDamaged) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The sanitizers need descriptors of their own to check each call.";
+#endif
   for (int free = 0; free < (LongRun() ? 60 : 8); ++free) {
     SCOPED_TRACE(fmt::format("{} free", free));
     fs::remove_all(options.home);
     WriteAll(soundHome);
     const AnotherPlayer::Ending ending = AnotherPlayer::InChild([&] {
-      AnotherPlayer::LeaveFreeDescriptors(free);
+      const AnotherPlayer::FewDescriptors few(free);
       PlayOnTheHomeAsItIs();
     });
     EXPECT_THAT(ending.status, testing::AnyOf(0, 3)) << ending.said;

@@ -367,6 +367,7 @@ TEST_F(FilesTest, SettingsThatCannotBeReadAreNeitherDamagedNorReplacedAndTheStar
     std::function<void()> inTheWay;
     std::function<void()> inTheChild;
     const char* reason;
+    int freeDescriptors = 100;
   };
   const auto folderInItsPlace = [&] {
     fs::rename(file, home.Get() / "kept");
@@ -380,7 +381,7 @@ TEST_F(FilesTest, SettingsThatCannotBeReadAreNeitherDamagedNorReplacedAndTheStar
            {"a folder in its place", folderInItsPlace, [] {}, "a folder is in its place"},
            {"not hers to read", [&] { fs::permissions(file, fs::perms::none); }, AnotherPlayer::Become,
             "Permission denied"},
-           {"too many files open", [] {}, [] { AnotherPlayer::LeaveFreeDescriptors(0); }, "Too many open files"},
+           {"too many files open", [] {}, [] {}, "Too many open files", 0},
        }) {
     SCOPED_TRACE(test.what);
     test.inTheWay();
@@ -388,6 +389,7 @@ TEST_F(FilesTest, SettingsThatCannotBeReadAreNeitherDamagedNorReplacedAndTheStar
     const std::map<Path, std::string> before = Everything(home.Get());
     const AnotherPlayer::Ending ending = AnotherPlayer::InChild([&] {
       test.inTheChild();
+      const AnotherPlayer::FewDescriptors few(test.freeDescriptors);
       Settings::Load();
     });
     EXPECT_EQ(ending.status, 3);

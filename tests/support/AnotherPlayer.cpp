@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,18 +62,20 @@ void Become() {
   }
 }
 
-void LeaveFreeDescriptors(int free) {
+FewDescriptors::FewDescriptors(int free) {
   // A new descriptor takes the lowest number free, so the limit stands at the free number after those left.
   int limit = 0;
   for (int left = free;; ++limit) {
     if (fcntl(limit, F_GETFD) != -1) continue;
     if (left-- == 0) break;
   }
-  rlimit limits{};
-  getrlimit(RLIMIT_NOFILE, &limits);
-  limits.rlim_cur = static_cast<rlim_t>(limit);
-  if (setrlimit(RLIMIT_NOFILE, &limits) != 0) throw std::runtime_error("could not limit the descriptors");
+  getrlimit(RLIMIT_NOFILE, &usual);
+  rlimit few = usual;
+  few.rlim_cur = static_cast<rlim_t>(limit);
+  if (setrlimit(RLIMIT_NOFILE, &few) != 0) throw std::runtime_error("could not limit the descriptors");
 }
+
+FewDescriptors::~FewDescriptors() { setrlimit(RLIMIT_NOFILE, &usual); }
 
 void Give(const Path& folder) {
   namespace fs = std::filesystem;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <functional>
 #include <string>
 
@@ -22,8 +24,18 @@ Ending InChild(const std::function<void()>& work);
 /// In such a child: from now on, be the other player.
 void Become();
 
-/// In such a child: leaves only this many file descriptors free.
-void LeaveFreeDescriptors(int free);
+/// While it lives, only this many file descriptors are free. The sanitizers' own reports need some, so an exception
+/// is best looked at after it.
+class FewDescriptors {
+ public:
+  explicit FewDescriptors(int free);
+  ~FewDescriptors();
+  FewDescriptors(const FewDescriptors&) = delete;
+  FewDescriptors& operator=(const FewDescriptors&) = delete;
+
+ private:
+  rlimit usual{};
+};
 
 /// Makes everything under `folder` hers, and lets her through the folder that holds it.
 void Give(const Path& folder);
