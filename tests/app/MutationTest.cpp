@@ -246,9 +246,7 @@ TEST_F(Mutations, AFileThatCannotBeReadOrAHomeThatCannotBeWrittenStopsTheStartAn
 }
 
 TEST_F(Mutations, WithFewFileDescriptorsTheGameStopsOrPlaysButNeverTakesAFileForDamaged) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "The sanitizers need descriptors of their own to check each call.";
-#endif
+  if (!AnotherPlayer::descriptorsCanRunOut) GTEST_SKIP() << "The sanitizers need descriptors of their own.";
   for (int free = 0; free < (LongRun() ? 60 : 8); ++free) {
     SCOPED_TRACE(fmt::format("{} free", free));
     fs::remove_all(options.home);

@@ -384,6 +384,7 @@ TEST_F(FilesTest, SettingsThatCannotBeReadAreNeitherDamagedNorReplacedAndTheStar
            {"too many files open", [] {}, [] {}, "Too many open files", 0},
        }) {
     SCOPED_TRACE(test.what);
+    if (test.freeDescriptors == 0 && !AnotherPlayer::descriptorsCanRunOut) continue;
     test.inTheWay();
     AnotherPlayer::Give(home.Get());
     const std::map<Path, std::string> before = Everything(home.Get());

@@ -24,8 +24,14 @@ Ending InChild(const std::function<void()>& work);
 /// In such a child: from now on, be the other player.
 void Become();
 
-/// While it lives, only this many file descriptors are free. The sanitizers' own reports need some, so an exception
-/// is best looked at after it.
+/// The sanitizers check calls through a pipe of their own, and cannot run with no descriptor free.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool descriptorsCanRunOut = false;
+#else
+inline constexpr bool descriptorsCanRunOut = true;
+#endif
+
+/// While it lives, only this many file descriptors are free.
 class FewDescriptors {
  public:
   explicit FewDescriptors(int free);
