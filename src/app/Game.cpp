@@ -85,8 +85,10 @@ Path Game::DefaultDataFolder() {
 }
 
 Path Game::DefaultHomeFolder() {
-  const Path chosen = FromEnvironment("XDG_DATA_HOME");
-  return (chosen.is_absolute() ? chosen : FromEnvironment("HOME") / ".local/share") / "sorvane";
+  const Path data = FromEnvironment("XDG_DATA_HOME");
+  if (data.is_absolute()) return data / "sorvane";
+  const Path home = FromEnvironment("HOME");
+  return home.is_absolute() ? home / ".local/share/sorvane" : Path();
 }
 
 }  // namespace sorvane

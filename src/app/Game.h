@@ -33,8 +33,10 @@ class Game {
   /// Whether the scene that the program is about has arrived.
   bool Loaded() const;
 
-  /// data/ of the tree that this program was built in, and $XDG_DATA_HOME/sorvane.
+  /// data/ of the tree that this program was built in.
   static Path DefaultDataFolder();
+  /// $XDG_DATA_HOME/sorvane, else $HOME/.local/share/sorvane; only an absolute path counts. Empty when neither gives
+  /// one: the game never keeps the player's files in whatever folder it was started from unless she names it.
   static Path DefaultHomeFolder();
 
  private:

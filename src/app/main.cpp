@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "designer/model/export/Orders.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SaveState.h"
 #include "engine/platform/Web.h"
 
 using namespace sorvane;
@@ -34,6 +35,14 @@ int Play(int argc, char** argv) {
       ->expected(2)
       ->check(CLI::Range(320, 8192));
   CLI11_PARSE(app, argc, argv);
+  if (options.engine.homeFolder.empty()) {
+    std::cerr << "sorvane: "
+              << (app.count("--home") > 0 ? "--home names no folder (--home . is the current one)"
+                                          : "There is no folder to keep your games in: HOME is not an absolute path; "
+                                            "name one with --home")
+              << '\n';
+    return static_cast<int>(CLI::ExitCodes::ValidationError);
+  }
 
   if (options.program == "publish") return Publish(options.engine);
   if (!size.empty()) {
@@ -45,6 +54,10 @@ int Play(int argc, char** argv) {
   Web::Connect();
   Game game(options);
   game.GetEngine().Run();
+  if (const std::optional<Files::WriteFailure> failure = SaveState::Failing()) {
+    std::cerr << "sorvane: " << SaveState::Line(*failure) << '\n';
+    return EXIT_FAILURE;
+  }
   return options.engine.window || Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/InputFeed.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/SaveState.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Window.h"
@@ -49,25 +50,41 @@ double MillisecondsSince(RealClock::time_point start) {
   return std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
 }
 
+std::string LastReason() { return std::error_code(errno, std::generic_category()).message(); }
+
 /// Holds the persistent data folder for this copy of the game. The system keeps the lock on the folder itself, which
 /// no file that is deleted or replaced inside it can undo, and ends it with the process, however that ends.
 class HomeLock {
  public:
   explicit HomeLock(const Path& home) : folder(OpenFolder(home)) {
-    if (folder.Open() && flock(folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (flock(folder.Number(), LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK)
       throw FatalError(fmt::format("Another copy of the game is already using {}.", home.string()));
-    }
+    throw FatalError(fmt::format("Cannot save in {}: it cannot be locked ({})", home.string(), LastReason()));
   }
 
  private:
   static int OpenFolder(const Path& home) {
-    std::error_code ignored;  // Without the folder the game still plays, and each write says why it failed.
-    std::filesystem::create_directories(home, ignored);
-    return open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    const int folder = open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) throw FatalError(fmt::format("Cannot save in {}: {}", home.string(), LastReason()));
+    return folder;
   }
 
   Descriptor folder;
 };
+
+/// Nothing of this session could be kept where the game cannot write, so it does not start there. What can stop a
+/// save later in play is told to the player then.
+void RequireWritable(const Path& home) {
+  for (const Path& folder : {home, home / "SAVED_DESIGNS", home / "XML"}) {
+    std::error_code ignored;
+    if (folder != home && !std::filesystem::exists(std::filesystem::symlink_status(folder, ignored))) continue;
+    const std::string problem = Files::WhyNoFileCanBeWrittenIn(folder);
+    if (!problem.empty()) throw FatalError(fmt::format("Cannot save in {}: {}", folder.string(), problem));
+  }
+}
 
 void RunFixedSteps() {
   Physics::MoveBodies(Time::frame);
@@ -120,6 +137,7 @@ struct Engine::State {
 
 Engine::Engine(const EngineOptions& options) : state(std::make_unique<State>(options)) {
   quitRequested = false;
+  SaveState::Reset();
   Files::SetFolders(options.dataFolder, options.homeFolder);
   if (!std::filesystem::is_directory(Resources::Folder())) {
     throw FatalError(fmt::format("The game's data is not in {}.", options.dataFolder.string()));
@@ -127,6 +145,8 @@ Engine::Engine(const EngineOptions& options) : state(std::make_unique<State>(opt
   Resize(options.width, options.height);
   if (options.window) Window::Open(options.title, Screen::Size(), state->smallest);
 
+  RequireWritable(options.homeFolder);
+  Files::ClearForAppending(options.homeFolder / "log.txt");
   Log::OpenFile(options.homeFolder / "log.txt");
   Settings::Load();
   Clock::Set(options.now);
@@ -208,7 +228,9 @@ void Engine::Resize(int width, int height) {
 }
 
 void Engine::Quit() {
-  if (!std::exchange(state->quit, true)) Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
+  // After a fatal error the game may stand half loaded, and what it would save is not the player's game.
+  if (std::exchange(state->quit, true)) return;
+  Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
   Settings::SaveNow();
 }
 

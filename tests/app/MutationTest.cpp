@@ -12,6 +12,7 @@
 #include "interface/camera/CameraManager.h"
 #include "simulation/quests/QuestManager.h"
 #include "simulation/storage/StorageManager.h"
+#include "support/AnotherPlayer.h"
 #include "support/GameTest.h"
 #include "support/Mutator.h"
 
@@ -76,6 +77,10 @@ class Mutations : public GameTest {
   void Play(const Contents& home) {
     fs::remove_all(options.home);
     WriteAll(home);
+    PlayOnTheHomeAsItIs();
+  }
+
+  void PlayOnTheHomeAsItIs() {
     ++options.seed;
     Start();
     ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 5));
@@ -189,6 +194,74 @@ TEST_F(Mutations, NoDamageToTheListOfDesignsHidesADesignWhoseFileIsThere) {
     EXPECT_EQ(GlobalVariables::listSaveItem.size(), listed.size());
     driver.reset();
     EXPECT_THAT(log.errors, testing::IsEmpty());
+  }
+}
+
+/// Makes `file` a folder, with something in it.
+void PutAFolderInThePlaceOf(const Path& file) {
+  fs::remove(file);
+  ASSERT_TRUE(Files::Write(file / "inside", "something"));
+}
+
+/// Takes away every write permission under the folder, the folder's own too.
+void MakeReadOnly(const Path& folder) {
+  const auto readOnly = [](const Path& path) {
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  };
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) readOnly(entry.path());
+  readOnly(folder);
+}
+
+TEST_F(Mutations, AFileThatCannotBeReadOrAHomeThatCannotBeWrittenStopsTheStartAndLeavesEveryFileAsItWas) {
+  // Each round is played by a child, as a player who owns none of the files; the last rounds are whole homes.
+  std::vector<std::pair<std::string, std::function<void()>>> rounds;
+  for (const auto& [file, text] : soundHome) {
+    rounds.emplace_back(file.filename().string() + " not hers", [file] { fs::permissions(file, fs::perms::none); });
+    rounds.emplace_back(file.filename().string() + " a folder", [file] { PutAFolderInThePlaceOf(file); });
+  }
+  rounds.emplace_back("the home read-only", [this] { MakeReadOnly(options.home); });
+  rounds.emplace_back("the home a file", [this] {
+    fs::remove_all(options.home);
+    ASSERT_TRUE(Files::Write(options.home, "a file"));
+  });
+  for (const auto& [what, makeUnusable] : rounds) {
+    SCOPED_TRACE(what);
+    fs::remove_all(options.home);
+    WriteAll(soundHome);
+    AnotherPlayer::Give(options.home);
+    makeUnusable();
+    const Contents before = Everything(options.home);
+    const AnotherPlayer::Ending ending = AnotherPlayer::InChild([this] {
+      AnotherPlayer::Become();
+      PlayOnTheHomeAsItIs();
+    });
+    EXPECT_EQ(ending.status, 3);
+    EXPECT_THAT(ending.said, testing::AnyOf(testing::StartsWith("Cannot read"), testing::StartsWith("Cannot save in")));
+    Contents after = Everything(options.home);
+    after.erase(options.home / "log.txt");
+    EXPECT_EQ(after, before);
+    fs::permissions(options.home, fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+TEST_F(Mutations, WithFewFileDescriptorsTheGameStopsOrPlaysButNeverTakesAFileForDamaged) {
+  if (!AnotherPlayer::descriptorsCanRunOut) GTEST_SKIP() << "The sanitizers need descriptors of their own.";
+  for (int free = 0; free < (LongRun() ? 60 : 8); ++free) {
+    SCOPED_TRACE(fmt::format("{} free", free));
+    fs::remove_all(options.home);
+    WriteAll(soundHome);
+    const AnotherPlayer::Ending ending = AnotherPlayer::InChild([&] {
+      const AnotherPlayer::FewDescriptors few(free);
+      PlayOnTheHomeAsItIs();
+    });
+    EXPECT_THAT(ending.status, testing::AnyOf(0, 3)) << ending.said;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.home)) {
+      EXPECT_THAT(entry.path().string(),
+                  testing::Not(testing::AnyOf(testing::EndsWith(".damaged"), testing::EndsWith(".unused"))));
+    }
+    EXPECT_THAT(Files::Read(options.home / "settings.xml").value_or(""),
+                testing::HasSubstr(R"(key="level" value="30")"));
   }
 }
 

@@ -11,6 +11,7 @@ namespace sorvane::Kestrova {
 namespace {
 
 using GlobalVariables::dress;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -256,7 +257,7 @@ TEST_F(Saving, ABadEntryOfTheListIsSkippedAndTheOthersAreKept) {
     <saveItem indexName="-9" date="01.02.2027 03:04:05"/></saves>)"));
   const LogCapture log;
   Parser::ParseSaveItems();
-  EXPECT_THAT(log.warnings, testing::SizeIs(2));
+  EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr("line 3"), HasSubstr("line 4"))));
   EXPECT_THAT(ListedIds(), ElementsAre(4, -9));
 
   ASSERT_TRUE(Parser::SaveSaveItems({4, {2027, 3, 1, 15, 4, 5}}));

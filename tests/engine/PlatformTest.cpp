@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -15,11 +17,13 @@
 #include "engine/platform/Web.h"
 #include "engine/platform/Xml.h"
 #include "engine/render/Texture.h"
+#include "support/AnotherPlayer.h"
 #include "support/EngineTest.h"
 
 namespace sorvane {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -318,6 +322,132 @@ TEST_F(FilesTest, DamagedSettingsAreKeptAsideAndTheLastGoodCopyIsUsed) {
   }
   EXPECT_EQ(Files::Read(home.Get() / "settings.xml.damaged"), "<Settings><Numb");
   EXPECT_EQ(Files::Read(home.Get() / "settings.xml.2.damaged"), misplaced);
+
+  // With no copy before it, nothing of what the damaged file held is taken.
+  std::filesystem::remove(Files::PreviousOf(file));
+  ASSERT_TRUE(Files::Write(file, misplaced));
+  const LogCapture log;
+  Settings::Load();
+  EXPECT_FALSE(Settings::Has("coins"));
+}
+
+TEST_F(FilesTest, AReadSaysWhyItGaveNothing) {
+  const Path folder = home.Get() / "reads";
+  ASSERT_TRUE(Files::Write(folder / "whole.xml", "<Settings/>") && Files::Write(folder / "folder/inside", "x"));
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  ASSERT_TRUE(Files::Write(folder / "large", std::string(101, 'x')));
+  struct Case {
+    const char* name;
+    Files::Failure failure;
+    const char* reason;
+  };
+  for (const Case& test :
+       std::initializer_list<Case>{{"whole.xml", Files::Failure::none, ""},
+                                   {"missing.xml", Files::Failure::missing, ""},
+                                   {"folder", Files::Failure::unreadable, "a folder"},
+                                   {"pipe", Files::Failure::unreadable, "not a plain file"},
+                                   {"whole.xml/below", Files::Failure::unreadable, "Not a directory"},
+                                   {"large", Files::Failure::tooLarge, "larger than"}}) {
+    const Files::Contents contents = Files::Load(folder / test.name, 100);
+    EXPECT_EQ(contents.failure, test.failure) << test.name;
+    EXPECT_THAT(contents.reason, HasSubstr(test.reason)) << test.name;
+  }
+  EXPECT_EQ(Files::Load(folder / "whole.xml").bytes, "<Settings/>");
+}
+
+TEST_F(FilesTest, SettingsThatCannotBeReadAreNeitherDamagedNorReplacedAndTheStartSaysWhy) {
+  namespace fs = std::filesystem;
+  const Path file = home.Get() / "settings.xml";
+  for (const int coins : {1, 2}) {
+    Settings::SetInt("coins", coins);
+    ASSERT_TRUE(Settings::SaveNow());
+  }
+  struct Case {
+    const char* what;
+    std::function<void()> inTheWay;
+    std::function<void()> inTheChild;
+    const char* reason;
+    int freeDescriptors = 100;
+  };
+  const auto folderInItsPlace = [&] {
+    fs::rename(file, home.Get() / "kept");
+    ASSERT_TRUE(Files::Write(file / "inside", "x"));
+  };
+  const auto putBack = [&] {
+    fs::remove_all(file);
+    fs::rename(home.Get() / "kept", file);
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {"a folder in its place", folderInItsPlace, [] {}, "a folder is in its place"},
+           {"not hers to read", [&] { fs::permissions(file, fs::perms::none); }, AnotherPlayer::Become,
+            "Permission denied"},
+           {"too many files open", [] {}, [] {}, "Too many open files", 0},
+       }) {
+    SCOPED_TRACE(test.what);
+    if (test.freeDescriptors == 0 && !AnotherPlayer::descriptorsCanRunOut) continue;
+    test.inTheWay();
+    AnotherPlayer::Give(home.Get());
+    const std::map<Path, std::string> before = Everything(home.Get());
+    const AnotherPlayer::Ending ending = AnotherPlayer::InChild([&] {
+      test.inTheChild();
+      const AnotherPlayer::FewDescriptors few(test.freeDescriptors);
+      Settings::Load();
+    });
+    EXPECT_EQ(ending.status, 3);
+    EXPECT_THAT(ending.said, AllOf(HasSubstr("Cannot read " + file.string()), HasSubstr(test.reason)));
+    EXPECT_EQ(Everything(home.Get()), before);
+    if (fs::is_directory(file)) putBack();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("coins"), 2);
+}
+
+TEST_F(FilesTest, AHomeWhereNothingCanBeWrittenStopsTheStartWithALineThatNamesTheFolder) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const Path readOnly = elsewhere.Get() / "read-only";
+  ASSERT_TRUE(Files::Write(readOnly / "settings.xml", "<Settings />"));
+  ASSERT_TRUE(Files::Write(readOnly / "SAVED_DESIGNS/House_01.xml", "<House />"));
+  AnotherPlayer::Give(readOnly);
+  const Path shared = elsewhere.Get() / "shared";
+  ASSERT_TRUE(Files::Write(shared / "SAVED_DESIGNS", "a file where the saves belong"));
+  ASSERT_TRUE(Files::Write(elsewhere.Get() / "a file", "not a folder"));
+  struct Case {
+    Path home;
+    std::function<void()> inTheChild;
+    Path named;
+    const char* reason;
+  };
+  const auto notHers = [&] {
+    for (const Path& folder : {readOnly, readOnly / "SAVED_DESIGNS"}) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+          fs::permissions(entry, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      }
+      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    }
+    AnotherPlayer::Become();
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {readOnly, notHers, readOnly, "Permission denied"},
+           {elsewhere.Get() / "a file", [] {}, elsewhere.Get() / "a file", "Not a directory"},
+           {shared, [] {}, shared / "SAVED_DESIGNS", "it is not a folder"},
+       }) {
+    SCOPED_TRACE(test.home);
+    const std::map<Path, std::string> before = Everything(elsewhere.Get());
+    const AnotherPlayer::Ending ending = AnotherPlayer::InChild([&] {
+      test.inTheChild();
+      const Engine second({.dataFolder = ShippedData(), .homeFolder = test.home});
+    });
+    EXPECT_EQ(ending.status, 3);
+    EXPECT_EQ(ending.said, fmt::format("Cannot save in {}: {}", test.named.string(), test.reason));
+    EXPECT_EQ(Everything(elsewhere.Get()), before);
+  }
+  for (const Path& folder : {readOnly, readOnly / "SAVED_DESIGNS"}) {
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  }
 }
 
 TEST_F(FilesTest, SettingsThatCouldNotBeWrittenAreWrittenTheNextTime) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/platform/Host.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
@@ -154,9 +155,11 @@ TEST_F(SceneTest, ASceneThatCannotBeBuiltEndsTheGameWithoutItsQuitSteps) {
   Scene::Register("Broken", [](SceneBuilder&) { throw std::runtime_error("no catalogue"); });
   Node::Create("Saver")->Add<Witness>(trace);
   Scene::LoadInBackground("Broken");
+  Settings::SetInt("coins", 5);  // as a half-loaded shop might
   EXPECT_THAT([&] { Frames(10); }, testing::ThrowsMessage<FatalError>(HasSubstr("no catalogue")));
   engine.Quit();
   EXPECT_THAT(trace, testing::Not(testing::Contains("quit")));
+  EXPECT_FALSE(Files::Exists(home.Get() / "settings.xml")) << "Nor are its settings saved.";
 }
 
 TEST_F(SceneTest, OnlySearchesAmongChildrenSeeInactiveNodes) {

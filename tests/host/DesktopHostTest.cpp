@@ -1,12 +1,17 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <set>
 
 #include "host/DesktopHost.h"
 
 #include "core/GlobalVariables.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Web.h"
 #include "engine/ui/Text.h"
+#include "support/AnotherPlayer.h"
 #include "support/GameTest.h"
 
 namespace sorvane {
@@ -122,6 +127,45 @@ TEST_F(DesktopHostTest, ItsRecordsStaySmall) {
   for (const auto& file : std::filesystem::directory_iterator(home.Get() / "host")) bytes += file.file_size();
   EXPECT_LT(bytes, 300'000);
   EXPECT_THAT(Files::Read(home.Get() / "host/analytics.txt").value(), testing::EndsWith("the last\n"));
+}
+
+TEST(Journals, APipeOrASecondNameInThePlaceOfTheLogOrAJournalIsSetAsideAndNeverWaitedForOrWrittenThrough) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  for (const bool pipes : {true, false}) {
+    SCOPED_TRACE(pipes ? "pipes" : "second names");
+    const TemporaryFolder home;
+    const Path log = home.Get() / "log.txt";
+    const Path journal = home.Get() / "host/analytics.txt";
+    fs::create_directories(journal.parent_path());
+    for (const Path& file : {log, journal}) {
+      const Path outside = elsewhere.Get() / file.filename();
+      ASSERT_TRUE(Files::Write(outside, "theirs"));
+      if (pipes) {
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+      } else {
+        fs::create_hard_link(outside, file);
+      }
+    }
+    const AnotherPlayer::Ending ending = AnotherPlayer::InChild([&] {
+      alarm(30);  // what waits for a reader that never comes
+      const LogCapture log;
+      const Engine engine({.dataFolder = ShippedData(), .homeFolder = home.Get()});
+      Log::Warning("a line for the log");
+      DesktopHost([](float /*seconds*/) { return Node::Create("Card"); }).Call("flurryAnalytics", {"a line for it"});
+    });
+    EXPECT_EQ(ending.status, 0) << ending.said;
+    for (const Path& file : {log, journal}) {
+      EXPECT_EQ(Files::Read(elsewhere.Get() / file.filename()), "theirs");
+      EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular) << file;
+      EXPECT_EQ(fs::hard_link_count(file), 1) << file;
+      if (pipes) {
+        EXPECT_EQ(fs::status(file.string() + ".unused").type(), fs::file_type::fifo) << file;
+      }
+    }
+    EXPECT_THAT(Files::Read(log).value_or(""), HasSubstr("a line for the log"));
+    EXPECT_THAT(Files::Read(journal).value_or(""), HasSubstr("a line for it"));
+  }
 }
 
 using LeavingTest = GameTest;

@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
 #include "core/LanguageManager.h"
 #include "core/Lists.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/SaveState.h"
 #include "engine/text/TextLayout.h"
 #include "simulation/storage/StorageManager.h"
 #include "support/ShopInterfaceTest.h"
@@ -145,6 +149,61 @@ TEST_F(PopUpsTest, GemsBuyASlotOrAPackAndAShortfallOffersAVideoOnlyWhenOneIsRead
   Drive("host isActionLoadedResult Ready#Reward");
   Tap("Pack3");
   EXPECT_TRUE(Menus().popUpBuyGems->Shown());
+}
+
+TEST_F(PopUpsTest, WhenNothingCanBeSavedSheIsToldOnceInHerLanguageAndEachSaveTriesAgain) {
+  namespace fs = std::filesystem;
+  OpenAt(2);
+  const LogCapture log;
+  // Even root cannot write a save whose new copy has a folder in its place.
+  const Path inTheWay = SaveFile("House_01.xml.new");
+  const auto save = [&] {
+    driver->GetEngine().SetFocus(false);
+    driver->GetEngine().SetFocus(true);
+    Wait(0.5F);
+  };
+  const auto tries = [&] {
+    return std::ranges::count_if(log.warnings, [](const auto& line) { return Contains(line, "Could not write"); });
+  };
+  for (const std::string_view code : GlobalVariables::allLanguages) {
+    SCOPED_TRACE(code);
+    LanguageManager& texts = *LanguageManager::Instance();
+    texts.SetLanguage(std::string(code));
+    ASSERT_TRUE(Files::Write(inTheWay / "inside", "something"));
+    save();
+    ASSERT_TRUE(PopUps().question.IsOpen());
+    EXPECT_EQ(PopUps().question.text->text,
+              fmt::format("{}\n{}\n{}", texts.Translated("_cannotSave", ""),
+                          texts.Translated("_cannotSaveInTheWay", ""), SaveFile().parent_path().string()));
+    EXPECT_EQ(PopUps().question.text->Layout().missingGlyphs, 0);
+    Wait(5);
+    PopUps().PopUpClickedOk();
+    Wait(0.5F);
+    EXPECT_FALSE(PopUps().question.IsOpen()) << "It stays until she closes it.";
+
+    const auto triedBefore = tries();
+    save();
+    EXPECT_FALSE(PopUps().question.IsOpen()) << "She is told once.";
+    EXPECT_GT(tries(), triedBefore);
+
+    fs::remove_all(inTheWay);
+    save();
+    EXPECT_EQ(SaveState::Failing(), std::nullopt);
+    EXPECT_FALSE(PopUps().question.IsOpen());
+  }
+  for (const std::string_view code : GlobalVariables::allLanguages) {
+    for (const char* key : {"_cannotSave", "_cannotSaveNoPermission", "_cannotSaveDiskFull", "_cannotSaveInTheWay"}) {
+      LanguageManager::Instance()->SetLanguage(std::string(code));
+      EXPECT_NE(LanguageManager::Instance()->Translated(key, ""), "") << code << " " << key;
+    }
+  }
+
+  // The quit whose last save failed says so.
+  ASSERT_TRUE(Files::Write(inTheWay / "inside", "something"));
+  driver.reset();
+  ASSERT_TRUE(SaveState::Failing());
+  EXPECT_EQ(SaveState::Line(*SaveState::Failing()),
+            "Your progress could not be saved: " + SaveFile().string() + ": Is a directory");
 }
 
 }  // namespace

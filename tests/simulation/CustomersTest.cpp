@@ -150,12 +150,13 @@ TEST_F(CustomersTest, WithNoEverydayOutfitInTheDataTheShopPlaysOnWithoutCustomer
   for (std::size_t at = 0; (at = allSold.find(standard, at)) != std::string::npos;) {
     allSold.replace(at, standard.size(), "storeId=\"0\"");
   }
-  for (const auto& [how, text] : std::initializer_list<std::pair<const char*, std::optional<std::string>>>{
-           {"missing", std::nullopt}, {"emptied", "<Orders/>"}, {"every entry sold", allSold}}) {
+  // A missing file stops the start, as every missing catalogue does.
+  for (const auto& [how, text] : std::initializer_list<std::pair<const char*, std::string>>{
+           {"emptied", "<Orders/>"}, {"every entry sold", allSold}}) {
     SCOPED_TRACE(how);
     std::filesystem::remove_all(options.home);
     UseHome("full-shop");
-    ASSERT_TRUE(text ? Files::Write(clothes, *text) : std::filesystem::remove(clothes));
+    ASSERT_TRUE(Files::Write(clothes, text));
     const LogCapture log;
     Start();
     Wait(SC::customersManger->durationBetwenCreation + 5);

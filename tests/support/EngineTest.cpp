@@ -25,6 +25,22 @@ EngineTest::EngineTest()
               .seed = 1,
               .now = Clock::Parse("2027-01-31T12:00:00+00:00")}) {}
 
+std::map<Path, std::string> Everything(const Path& folder) {
+  namespace fs = std::filesystem;
+  std::map<Path, std::string> found;
+  const auto take = [&](const Path& path) {
+    const fs::file_type type = fs::symlink_status(path).type();
+    found[path] = type == fs::file_type::regular     ? Files::Read(path).value_or("(unreadable)")
+                  : type == fs::file_type::directory ? "(folder)"
+                                                     : "(other)";
+  };
+  take(folder);
+  if (fs::is_directory(fs::symlink_status(folder))) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) take(entry.path());
+  }
+  return found;
+}
+
 void EngineTest::Frames(int count) {
   for (; count > 0; --count) engine.RunFrame();
 }

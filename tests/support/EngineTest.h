@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "drive/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/LogCapture.h"
@@ -24,6 +27,10 @@ class EngineTest : public testing::Test {
   TemporaryFolder home;
   Engine engine;
 };
+
+/// Everything under the folder, or the folder itself if it is none: what each file holds, and which are folders or
+/// something else.
+std::map<Path, std::string> Everything(const Path& folder);
 
 /// Whether the long forms of the soak tests are wanted (`./check long`), and not a slice of each.
 bool LongRun();

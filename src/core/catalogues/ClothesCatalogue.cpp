@@ -98,9 +98,8 @@ void ReadClothOrders(const XmlElement& root) {
   for (const XmlElement* category : root.Children("Category")) AddCategory(*category);
 }
 
-void ParseClothOrders(std::string_view nameOfFile) {
-  if (!ShippedFile::ReadIfPresent(nameOfFile, ReadClothOrders)) ReadClothOrders({});
-}
+// Without it the shop would know none of the dresses that the player has learnt, and its next save would drop them.
+void ParseClothOrders(std::string_view nameOfFile) { ShippedFile::Read(nameOfFile, ReadClothOrders); }
 
 bool SaveClothOrders() {
   auto categories = dicOfClothOredersByCategories;

@@ -5,6 +5,8 @@
 #include "core/LanguageManager.h"
 #include "core/Parser.h"
 #include "engine/base/Log.h"
+#include "engine/platform/HomeFile.h"
+#include "engine/platform/SaveState.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 
@@ -17,22 +19,12 @@ const std::string folder = "SAVED_DESIGNS";
 constexpr std::size_t largestSave = 16UL << 20;
 
 bool TryToRead(const Path& file, const ShippedFile::Reader& read) {
-  if (!Files::Exists(file)) return false;
-  if (!Settings::Has(LanguageManager::settingsKey)) {
+  if (Files::Exists(file) && !Settings::Has(LanguageManager::settingsKey)) {
     Log::Warning(fmt::format("{} does not belong to these settings; it is kept aside", file.string()));
     Files::MoveAside(file, ".unused");
     return false;
   }
-  try {
-    const XmlElement root = XmlElement::Parse(Files::Read(file, largestSave).value_or(""));
-    read(root);
-    root.RequireAllPlaced();
-    return true;
-  } catch (const XmlError& error) {
-    Log::Warning(fmt::format("{} is damaged ({}); it is kept aside", file.string(), error.what()));
-    Files::MoveAside(file, ".damaged");
-    return false;
-  }
+  return HomeFile::Read(file, {.largest = largestSave}, read) == HomeFile::Found::read;
 }
 
 }  // namespace
@@ -60,7 +52,13 @@ void PlayerFile::ReportSkipped(std::string_view entry) {
 
 bool PlayerFile::Write(const XmlElement& root, bool amongResources) const {
   const std::string document = root.ToDocument();
-  return amongResources ? Files::Write(File(true), document) : Files::WriteKeepingPrevious(File(false), document);
+  if (amongResources) return Files::Write(File(true), document);
+  if (!Files::WriteKeepingPrevious(File(false), document)) {
+    SaveState::Failed(name, Files::LastWriteFailure());
+    return false;
+  }
+  SaveState::Written(name);
+  return true;
 }
 
 }  // namespace sorvane

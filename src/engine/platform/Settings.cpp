@@ -1,13 +1,12 @@
 #include "engine/platform/Settings.h"
 
-#include <fmt/format.h>
-
 #include <future>
 #include <map>
 #include <variant>
 
-#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/HomeFile.h"
+#include "engine/platform/SaveState.h"
 #include "engine/platform/Xml.h"
 
 namespace sorvane::Settings {
@@ -20,8 +19,26 @@ Store store;
 bool changed = false;
 bool asked = false;
 
-/// Saves that the game asks for are written on another thread, so that a slow disk never holds up a frame.
-std::future<bool> writing;
+/// Saves that the game asks for are written on another thread, so that a slow disk never holds up a frame. It answers
+/// why the write failed, if it did.
+std::future<std::optional<Files::WriteFailure>> writing;
+
+constexpr std::string_view saveName = "The settings";
+
+/// Writes the store, and tells whether that worked.
+std::optional<Files::WriteFailure> Write(const Path& file, const std::string& document) {
+  if (Files::WriteKeepingPrevious(file, document)) return std::nullopt;
+  return Files::LastWriteFailure();
+}
+
+void Report(const std::optional<Files::WriteFailure>& failure) {
+  if (failure) {
+    changed = true;  // to be tried again at the next save
+    SaveState::Failed(saveName, *failure);
+  } else {
+    SaveState::Written(saveName);
+  }
+}
 
 /// A few hundred keys take a few kilobytes.
 constexpr std::size_t largestStore = 1UL << 20;
@@ -50,32 +67,27 @@ std::string ToDocument() {
   return root.ToDocument();
 }
 
-Store FromDocument(std::string_view document) {
-  const XmlElement root = XmlElement::Parse(document);
+Store FromDocument(const XmlElement& root) {
   if (root.name != "Settings") root.Fail("is not a settings store");
   Store read;
   for (const XmlElement* entry : root.Children()) {
     if (entry->name != "Number" && entry->name != "Text") entry->Fail("is no kind of setting");
     read[entry->String("key")] = entry->name == "Number" ? Value(entry->Int("value")) : Value(entry->String("value"));
   }
-  root.RequireAllPlaced();
   return read;
 }
 
+/// Nothing of a damaged file is kept.
 bool LoadFrom(const Path& file) {
-  if (!Files::Exists(file)) return false;
-  try {
-    store = FromDocument(Files::Read(file, largestStore).value_or(""));
-    return true;
-  } catch (const XmlError& error) {
-    Log::Warning(fmt::format("{} is damaged and is kept aside: {}", file.string(), error.what()));
-    Files::MoveAside(file, ".damaged");
-    return false;
-  }
+  Store read;
+  const auto take = [&](const XmlElement& root) { read = FromDocument(root); };
+  if (HomeFile::Read(file, {.largest = largestStore}, take) != HomeFile::Found::read) return false;
+  store = std::move(read);
+  return true;
 }
 
 void FinishWriting() {
-  if (writing.valid() && !writing.get()) changed = true;
+  if (writing.valid()) Report(writing.get());
 }
 
 }  // namespace
@@ -109,18 +121,17 @@ void Save() { asked = true; }
 bool SaveNow() {
   FinishWriting();
   asked = false;
-  if (changed) changed = !Files::WriteKeepingPrevious(File(), ToDocument());
+  if (std::exchange(changed, false)) Report(Write(File(), ToDocument()));
   return !changed;
 }
 
 void SaveIfAsked() {
-  if (!asked || (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
-  FinishWriting();
+  // A write that failed is told of as soon as it is known, not at the next save.
+  if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishWriting();
+  if (!asked || writing.valid()) return;
   asked = false;
   if (!std::exchange(changed, false)) return;
-  writing = std::async(std::launch::async, [file = File(), document = ToDocument()] {
-    return Files::WriteKeepingPrevious(file, document);
-  });
+  writing = std::async(std::launch::async, [file = File(), document = ToDocument()] { return Write(file, document); });
 }
 
 void Load() {

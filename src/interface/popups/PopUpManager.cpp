@@ -5,6 +5,7 @@
 #include "core/LanguageManager.h"
 #include "core/SC.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SaveState.h"
 #include "engine/ui/Text.h"
 #include "interface/ShopState.h"
 #include "interface/lists/ScrollManger.h"
@@ -14,6 +15,22 @@
 
 namespace sorvane {
 namespace {
+
+/// Why nothing can be saved, in the player's words. The system's own reason, for what is rarer, is in English.
+std::string WhyNothingCanBeSaved(const Files::WriteFailure& failure) {
+  const LanguageManager& texts = *LanguageManager::Instance();
+  switch (SaveState::CauseOf(failure)) {
+    case SaveState::Cause::noPermission:
+      return texts.Translated("_cannotSaveNoPermission", "The game may not write in its folder.");
+    case SaveState::Cause::diskFull:
+      return texts.Translated("_cannotSaveDiskFull", "The disk is full.");
+    case SaveState::Cause::somethingInTheWay:
+      return texts.Translated("_cannotSaveInTheWay", "Something else stands where a save belongs.");
+    case SaveState::Cause::other:
+      break;
+  }
+  return failure.error.message();
+}
 
 std::string Sentence(int id) { return LanguageManager::Instance()->QuestionText(id); }
 
@@ -41,6 +58,15 @@ void PopUpManager::Tell(PopUpForm& form, int id, const std::string& path) {
   if (asking == &form) CancelQuestion();
   form.Open(LanguageManager::Instance()->MessageText(id), false, true, path);
   form.timer = CallAfter(durationOfPopUp, [&form] { form.Close(); });
+}
+
+void PopUpManager::OnFrame() {
+  if (question.IsOpen()) return;
+  const std::optional<Files::WriteFailure> failure = SaveState::Untold();
+  if (!failure) return;
+  const std::string cannot = LanguageManager::Instance()->Translated("_cannotSave", "Your progress cannot be saved.");
+  question.Open(fmt::format("{}\n{}\n{}", cannot, WhyNothingCanBeSaved(*failure), failure->file.parent_path().string()),
+                false, true, "");
 }
 
 void PopUpManager::ShowPopWithQuestion(int id, const std::string& withArguments, bool showCancel, bool showOk) {

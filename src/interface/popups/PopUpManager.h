@@ -75,6 +75,9 @@ class PopUpManager final : public Component {
   void CancelQuestion();
   Routine ClosePopUpAfterSec();
 
+  /// Tells the player, once, when what she does can no longer be kept, and why. It stays until she closes it.
+  void OnFrame() override;
+
  private:
   void Ask(const PopUpForm& form, int id, const std::string& line, bool showCancel, bool showOk,
            const std::string& path);

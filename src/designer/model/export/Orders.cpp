@@ -7,6 +7,7 @@
 #include "designer/model/files/DesignFiles.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/HomeFile.h"
 
 namespace sorvane {
 
@@ -44,19 +45,9 @@ std::string WhatIsMissing(const ClothesOrder& order) {
 }  // namespace
 
 void Orders::Load() {
-  try {
-    if (Files::Exists(DesignFiles::ExportedOrders())) {
-      const XmlElement root =
-          XmlElement::Parse(Files::Read(DesignFiles::ExportedOrders(), Files::largestFile).value_or(""));
-      Parser::ReadClothOrders(root);
-      root.RequirePlaced();
-    } else {
-      Parser::ParseClothOrders(shopsOwnOrders);
-    }
-  } catch (const XmlError& error) {
-    Log::Warning(
-        fmt::format("{} is damaged and is kept aside: {}", DesignFiles::ExportedOrders().string(), error.what()));
-    Files::MoveAside(DesignFiles::ExportedOrders(), ".damaged");
+  // Its writer puts a thumbnail's name that the reader skips.
+  const HomeFile::Kind kind{.everyAttributeRead = false};
+  if (HomeFile::Read(DesignFiles::ExportedOrders(), kind, Parser::ReadClothOrders) != HomeFile::Found::read) {
     Parser::ParseClothOrders(shopsOwnOrders);
   }
   Parser::ParseStores("XML/Stores");
@@ -117,8 +108,10 @@ void Orders::Delete(int id) {
 
 void Orders::Publish() {
   const auto refuse = [](const std::string& why) { throw FatalError("Nothing was published: " + why + "."); };
-  if (!Files::Exists(DesignFiles::ExportedOrders())) refuse("no design has been saved yet");
-  const std::string exported = Files::Read(DesignFiles::ExportedOrders(), Files::largestFile).value_or("");
+  const Files::Contents contents = Files::Load(DesignFiles::ExportedOrders());
+  if (contents.failure == Files::Failure::missing) refuse("no design has been saved yet");
+  if (!contents) refuse(fmt::format("{} cannot be read, {}", DesignFiles::ExportedOrders().string(), contents.reason));
+  const std::string& exported = contents.bytes;
   try {
     const XmlElement root = XmlElement::Parse(exported);
     Parser::ReadClothOrders(root);

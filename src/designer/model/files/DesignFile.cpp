@@ -12,6 +12,7 @@
 #include "designer/model/files/Entries.h"
 #include "designer/model/view/RotationOfModel.h"
 #include "engine/base/Log.h"
+#include "engine/platform/HomeFile.h"
 
 namespace sorvane::Parser {
 namespace {
@@ -165,16 +166,20 @@ bool SaveCurrentDesign(int id) {
 
 bool GetCurrentDesign(const SaveItem& sItem) {
   const Path file = DesignFiles::Design(sItem.indexName);
+  // Its reader rightly skips some attributes that the writer puts. A design that cannot be opened stays where it is.
+  const HomeFile::Kind kind{.largest = largestDesign, .everyAttributeRead = false, .damagedKeptAside = false};
+  std::optional<SavedDesign> design;
   try {
-    const XmlElement root = XmlElement::Parse(Files::Read(file, largestDesign).value_or(""));
-    const SavedDesign design = ParseSavedDesign(root);
-    root.RequirePlaced();
-    Apply(design);
-    return true;
-  } catch (const XmlError& error) {
-    Log::Warning(fmt::format("{} cannot be loaded: {}", file.string(), error.what()));
+    const auto found = HomeFile::Read(file, kind, [&](const XmlElement& root) { design = ParseSavedDesign(root); });
+    if (found == HomeFile::Found::missing)
+      Log::Warning(fmt::format("{} cannot be loaded: it is not there", file.string()));
+    if (found != HomeFile::Found::read) return false;
+  } catch (const HomeFile::Unreadable& failure) {
+    Log::Warning(failure.what());
     return false;
   }
+  Apply(*design);
+  return true;
 }
 
 }  // namespace sorvane::Parser

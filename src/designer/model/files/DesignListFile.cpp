@@ -9,6 +9,7 @@
 #include "designer/model/files/DesignFiles.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/HomeFile.h"
 #include "engine/platform/Settings.h"
 
 namespace sorvane::Parser {
@@ -42,23 +43,22 @@ SaveItem ParseSaveItem(const XmlElement& xml) {
 /// A list of ten thousand designs takes less than a megabyte.
 constexpr std::size_t largestList = 4UL << 20;
 
-/// Fills `items` with the entries that can be read, and answers whether the file was whole.
+/// Fills `items` with the entries that can be read, and answers whether the file was whole. A damaged list is kept
+/// aside, and so is a damaged copy of it.
 bool ReadList(const Path& file, std::vector<SaveItem>& items) {
-  bool whole = true;
-  const auto tolerate = [&](const auto& read) {
-    try {
-      read();
-    } catch (const XmlError& error) {
-      Log::Warning(fmt::format("{} is damaged: {}", file.string(), error.what()));
-      whole = false;
+  const auto read = [&](const XmlElement& root) {
+    std::vector<std::string> damage;
+    for (const XmlElement* xml : root.Children("saveItem")) {
+      try {
+        items.push_back(ParseSaveItem(*xml));
+      } catch (const XmlError& error) {
+        damage.emplace_back(error.what());
+      }
     }
-  };
-  tolerate([&] {
-    const XmlElement root = XmlElement::Parse(Files::Read(file, largestList).value_or(""));
-    for (const XmlElement* xml : root.Children("saveItem")) tolerate([&] { items.push_back(ParseSaveItem(*xml)); });
     root.RequirePlaced();
-  });
-  return whole;
+    if (!damage.empty()) throw XmlError(fmt::format("{}", fmt::join(damage, "; ")));
+  };
+  return HomeFile::Read(file, {.largest = largestList, .everyAttributeRead = false}, read) != HomeFile::Found::damaged;
 }
 
 /// A design that the player deleted keeps its files only when it was an everyday outfit, and is marked so.
@@ -94,8 +94,8 @@ std::vector<SaveItem> DesignsInFolder() {
 
 void ParseSaveItems() {
   listSaveItem.clear();
-  bool damaged = Files::Exists(List()) && !ReadList(List(), listSaveItem);
-  if (damaged && Files::Exists(Files::PreviousOf(List()))) {
+  const bool damaged = !ReadList(List(), listSaveItem);
+  if (damaged) {
     std::vector<SaveItem> kept;
     ReadList(Files::PreviousOf(List()), kept);
     std::erase_if(kept, [](const SaveItem& item) { return !IsSaved(item.indexName); });
@@ -111,7 +111,6 @@ void ParseSaveItems() {
     listSaveItem.push_back(item);
     found = true;
   }
-  if (damaged) Files::MoveAside(List(), ".damaged");
   if (damaged || found) UpadateSavedItems();
 }
 
