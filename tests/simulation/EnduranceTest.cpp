@@ -8,8 +8,14 @@ namespace {
 
 class EnduranceTest : public GameTest {
  protected:
-  /// Keeps trucks coming, the shop girl carrying and the racks stocked, with every dress in turn.
-  void TradeForAMinute() {
+  struct Load {
+    int nodes = 0;
+    double megabytes = 0;
+  };
+
+  /// Keeps trucks coming, the shop girl carrying and the racks stocked, with every dress in turn. What the shop holds
+  /// is looked at a few times in the minute, and the least of it kept in `least`.
+  void TradeForAMinute(Load& least) {
     const std::vector<ClothesOrderPtr>& dresses = GlobalVariables::dicOfClothOredersByCategories.At("Dresses");
     const std::vector<ElementPtr>& racks = SC::storageManager->listOfRacks;
     const ElementPtr& rack = racks.at(minutes % racks.size());
@@ -20,22 +26,18 @@ class EnduranceTest : public GameTest {
 
     rack->refToRackManager->SellSallClothesFromThisRack();
     SC::humanManager->SetOrderEndElement(order, rack);
-    Drive("wait 39");
+    constexpr int looks = 3;
+    for (int look = 0; look < looks; ++look) {
+      Drive("wait 13");
+      least = {std::min(least.nodes, Node::Count()), std::min(least.megabytes, ResidentMegabytes())};
+    }
     driver->Stats() = {};
   }
-
-  struct Load {
-    int nodes = 0;
-    double megabytes = 0;
-  };
 
   /// The least of both that the shop comes back to, since customers and trucks come and go.
   Load TradeFor(int duration) {
     Load least{std::numeric_limits<int>::max(), std::numeric_limits<double>::max()};
-    for (int minute = 0; minute < duration; ++minute) {
-      TradeForAMinute();
-      least = {std::min(least.nodes, Node::Count()), std::min(least.megabytes, ResidentMegabytes())};
-    }
+    for (int minute = 0; minute < duration; ++minute) TradeForAMinute(least);
     return least;
   }
 

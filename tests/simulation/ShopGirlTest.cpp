@@ -118,6 +118,20 @@ TEST_F(ShopGirlTest, WalksToATapAndDriftsBackToTheRegister) {
   EXPECT_TRUE(reaches(post));
 }
 
+/// She stands at her post and goes back to a register every few seconds. A tap that comes just before that moment
+/// still sends her, at whatever moment of the wait it comes.
+TEST_F(ShopGirlTest, ATapJustBeforeSheWouldGoBackToHerPostStillSendsHer) {
+  options.settings = {"tutorial=Finished", "RewardedDay=1", "RewardedDate=2027-01-31T11:00:00+00:00"};
+  Start();
+  Wait(6);
+  HumanManager& girl = *SC::humanManager;
+  const Vec3 goal{40, 0, 40};
+  const Vec2 at{SC::cameraManager->mainCamera->WorldToScreen(goal)};
+  ASSERT_TRUE(RunUntil([&] { return girl.StandingFor() > 2.9F; }, 4));
+  driver->Press(at);
+  EXPECT_TRUE(RunUntil([&] { return distance(girl.GetHumanPosition(), goal) < 1.5F; }, 12));
+}
+
 TEST_F(ShopGirlTest, ALongPressPicksNothingUpWhileTheCameraFliesIn) {
   options.settings = {"tutorial=Finished", "RewardedDay=1", "RewardedDate=2027-01-31T11:00:00+00:00"};
   Start();

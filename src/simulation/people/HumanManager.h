@@ -95,6 +95,8 @@ class HumanManager final : public Component {
   void DontZoom() { dontZoom = true; }
   void HideWallsThatCoverHuman();
   void OpenTargetSelection(bool open) const;
+  /// How long she has stood still, in seconds, towards her return to a register.
+  float StandingFor() const { return currentStanding; }
 
  private:
   /// An order, and the two stops of its way.

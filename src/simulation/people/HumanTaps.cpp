@@ -148,6 +148,9 @@ void HumanManager::TapElement(const ElementPtr& element) {
   ReleaseSpot();
   goToElement = element;
   moveCustomerToObj = true;
+  // A walk the player asks for counts her standing anew: she sets off slowly, and the return to a register after
+  // standing still must not take the place of the tap.
+  currentStanding = 0;
 }
 
 void HumanManager::TapFloor() {
@@ -158,6 +161,7 @@ void HumanManager::TapFloor() {
   goToElement = nullptr;
   moveToPos = floor->point;
   moveCustomerToObj = true;
+  currentStanding = 0;
   humanMover->LookAtObject(nullptr, false);
   if (!SC::tutorialManager->IsFinished()) return;
   target->SetPosition(moveToPos);
