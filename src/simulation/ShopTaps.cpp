@@ -9,6 +9,7 @@
 #include "core/Input.h"
 #include "core/SC.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "interface/camera/CameraManager.h"
 #include "world/editor/EditElementManager.h"
@@ -45,10 +46,15 @@ std::size_t Rank(const RayHit& hit) {
 /// The piece of furniture that the hit is a part of, or none.
 const Component* Owner(const RayHit& hit) { return hit.node->GetInParents<ElementObjectInspector>().Get(); }
 
-/// A sign drawn over whatever stands before it, such as a register's coins, is seen in front of all of it.
+/// A sign drawn over whatever stands before it, such as a register's coins or a room's lock, is seen in front of all
+/// of it.
 bool DrawnOnTop(const RayHit& hit) {
   const Ref<Canvas> canvas = hit.node->GetInParents<Canvas>();
-  return canvas && canvas->mode == Canvas::Mode::World && canvas->alwaysOnTop;
+  if (canvas && canvas->mode == Canvas::Mode::World && canvas->alwaysOnTop) return true;
+  const auto overAll = [](const MaterialPtr& material) { return material && !material->GetShader()->testsDepth; };
+  return std::ranges::any_of(hit.node->GetAllInSubtree<Renderer>(), [&](const Ref<Renderer>& drawn) {
+    return drawn->Enabled() && std::ranges::any_of(drawn->materials, overAll);
+  });
 }
 
 bool LetsTapsThrough(const RayHit& hit, Asking asking) {
