@@ -9,6 +9,7 @@
 #include "core/Input.h"
 #include "core/SC.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "interface/camera/CameraManager.h"
 #include "world/editor/EditElementManager.h"
@@ -45,10 +46,31 @@ std::size_t Rank(const RayHit& hit) {
 /// The piece of furniture that the hit is a part of, or none.
 const Component* Owner(const RayHit& hit) { return hit.node->GetInParents<ElementObjectInspector>().Get(); }
 
-/// A sign drawn over whatever stands before it, such as a register's coins, is seen in front of all of it.
+/// A part drawn over whatever stands before it, such as a room's lock, where the pointer is on it: a customer's
+/// thought bubble is, but not the rest of her.
+bool DrawnOverAllUnderPointer(const Renderer& drawn) {
+  const auto overAll = [](const MaterialPtr& material) { return material && !material->GetShader()->testsDepth; };
+  if (!drawn.Enabled() || !drawn.node->Active() || std::ranges::none_of(drawn.materials, overAll)) return false;
+  const Camera& camera = *SC::cameraManager->mainCamera;
+  const Bounds bounds = drawn.WorldBounds();
+  Rect seen{Vec2{unlimited}, Vec2{-unlimited}};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                  corner & 4 ? bounds.max.z : bounds.min.z};
+    const Vec3 onScreen = camera.WorldToScreen(at);
+    if (onScreen.z <= 0) return false;
+    seen.Include(Vec2(onScreen));
+  }
+  return seen.Contains(Pointer());
+}
+
+/// A sign drawn over whatever stands before it, such as a register's coins or a room's lock, is seen in front of all
+/// of it.
 bool DrawnOnTop(const RayHit& hit) {
   const Ref<Canvas> canvas = hit.node->GetInParents<Canvas>();
-  return canvas && canvas->mode == Canvas::Mode::World && canvas->alwaysOnTop;
+  if (canvas && canvas->mode == Canvas::Mode::World && canvas->alwaysOnTop) return true;
+  return std::ranges::any_of(hit.node->GetAllInSubtree<Renderer>(),
+                             [](const Ref<Renderer>& drawn) { return DrawnOverAllUnderPointer(*drawn); });
 }
 
 bool LetsTapsThrough(const RayHit& hit, Asking asking) {

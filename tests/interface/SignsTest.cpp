@@ -1,3 +1,5 @@
+#include "core/GlobalVariables.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +11,7 @@
 #include "simulation/racks/RackManager.h"
 #include "simulation/storage/StorageManager.h"
 #include "support/FurnishingTest.h"
+#include "world/building/House.h"
 
 namespace sorvane {
 namespace {
@@ -132,6 +135,43 @@ TEST_F(SignsOverTheShop, ARacksArrowAndItsCallForClothesStayWhollyOnTheScreen) {
     }
   }
   Drive("tap PanelHolder/Panel/Empty\nwait 1\nexpect shown OrderedClothesScroll");
+}
+
+TEST_F(SignsOverTheShop, ALockSlidInFrontOfTheShopsFurnitureAnswersATapOnWhatIsSeenOfIt) {
+  // Turned and zoomed in, the garden's lock slides down below the counters, over the lamp by the back wall.
+  Drive(
+      "rightdrag 300 300 700 300 1\nwait 1\nrightdrag 300 300 700 300 1\nwait 1\n"
+      "rightdrag 300 300 700 300 1\nwait 1\nwheel 6\nwait 1.2");
+  const Ref<Node> lock = Scene::Find("UnlockRoom_1");
+  ASSERT_TRUE(lock && lock->Active());
+  const Ref<Node> sign = lock->Find("Sign");
+  const Camera& camera = *SC::cameraManager->mainCamera;
+  const Bounds bounds = sign->Get<Renderer>()->mesh->GetBounds();
+  Rect drawn{Vec2{unlimited}, Vec2{-unlimited}};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                  corner & 4 ? bounds.max.z : bounds.min.z};
+    drawn.Include(Vec2(camera.WorldToScreen(sign->TransformPoint(at))));
+  }
+  // A point of its face where the first thing the pointer's ray meets is furniture standing nearer.
+  std::optional<Vec2> overFurniture;
+  constexpr int steps = 8;
+  for (int i = 1; i < steps && !overFurniture; ++i) {
+    for (int j = 1; j < steps && !overFurniture; ++j) {
+      const Vec2 point = drawn.min + drawn.Size() * Vec2{i, j} / float{steps};
+      const std::vector<RayHit> hits = Physics::RaycastAll(camera.ScreenPointToRay(point));
+      const auto nearest = std::ranges::min_element(hits, {}, &RayHit::distance);
+      if (nearest != hits.end() && MaskOf(nearest->node->Layer()) == GlobalVariables::layerElement &&
+          std::ranges::any_of(hits, [&](const RayHit& hit) { return hit.node == lock; })) {
+        overFurniture = point;
+      }
+    }
+  }
+  ASSERT_TRUE(overFurniture) << "the lock no longer lies in front of furniture here";
+  driver->Press(*overFurniture);
+  Wait(0.5F);
+  ASSERT_TRUE(GlobalVariables::house->roomToUnlock);
+  EXPECT_EQ(GlobalVariables::house->roomToUnlock->name, lock->Parent()->name);
 }
 
 TEST_F(SignsOverTheShop, TheShopStaysInViewAboveTheFurnishingListsAndItsLockClearOfTheirButtons) {
