@@ -90,10 +90,7 @@ float SunlitAt(vec3 at) {
 #ifdef SOFTWARE_RASTERISER
   float lit = texture(shadowMap, at);  // Softer edges would take a third of its frame.
 #else
-  vec3 near = vec3(0.9, 0.3, 0.0) / float(SHADOW_MAP_SIZE);
-  vec3 across = vec3(-near.y, near.x, 0.0);
-  float lit = 0.25 * (texture(shadowMap, at + near) + texture(shadowMap, at - near) +
-                      texture(shadowMap, at + across) + texture(shadowMap, at - across));
+  float lit = SunlitAround(at, 0.95);
 #endif
   return FadedAtMapEdge(at, lit);
 }
