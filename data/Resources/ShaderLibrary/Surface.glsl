@@ -90,20 +90,22 @@ float SunlitAt(vec3 at) {
 #ifdef SOFTWARE_RASTERISER
   float lit = texture(shadowMap, at);  // Softer edges would take a third of its frame.
 #else
-  vec3 near = vec3(0.9, 0.3, 0.0) / float(SHADOW_MAP_SIZE);
-  vec3 across = vec3(-near.y, near.x, 0.0);
-  float lit = 0.25 * (texture(shadowMap, at + near) + texture(shadowMap, at - near) +
-                      texture(shadowMap, at + across) + texture(shadowMap, at - across));
+  float lit = SunlitAround(at, 0.95);
 #endif
   return FadedAtMapEdge(at, lit);
 }
 
 // The same with an edge that blends over a few texels: a figure is seen close enough for single texels to show as
-// steps where a shadow crosses her.
+// steps where a shadow crosses her. Three looks a texel and a half from the place, a third of a turn apart, blend
+// nearly as evenly as four, and the rasteriser pays for each.
 float SoftlySunlitAt(vec3 at) {
   if (toSun.w * receivesShadows == 0.0) return 1.0;
   at.z = min(at.z, 1.0);
-  return FadedAtMapEdge(at, SunlitAround(at, 1.5));
+  const float reach = 1.5 / float(SHADOW_MAP_SIZE);
+  float lit = texture(shadowMap, at + vec3(vec2(0.95, 0.32) * reach, 0.0)) +
+              texture(shadowMap, at + vec3(vec2(-0.75, 0.66) * reach, 0.0)) +
+              texture(shadowMap, at + vec3(vec2(-0.2, -0.98) * reach, 0.0));
+  return FadedAtMapEdge(at, lit / 3.0);
 }
 
 float Sunlit(Fragment f) { return SunlitAt(InShadowMap(f)); }
