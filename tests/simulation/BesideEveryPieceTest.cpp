@@ -35,13 +35,6 @@ constexpr std::array views{0.0F, 180.0F};
 /// written down is where one of them ended wrongly.
 class BesideEveryPieceTest : public ShopTest {
  protected:
-  void OpenStartingShop() {
-    options.settings = {"tutorial=Finished", "RewardedDay=1", "RewardedDate=2027-01-31T11:00:00+00:00"};
-    Start();
-    ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 8));
-    Wait(3);
-  }
-
   void OpenFullShop() {
     OpenQuietFullShop();
     ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 8));

@@ -33,13 +33,6 @@ struct View {
 
 class ShopTapsTest : public ShopTest {
  protected:
-  void OpenStartingShop() {
-    options.settings = {"tutorial=Finished", "RewardedDay=1", "RewardedDate=2027-01-31T11:00:00+00:00"};
-    Start();
-    ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 8));
-    Wait(3);
-  }
-
   static ElementPtr Named(const std::string& name) {
     return FirstWhere(Storey().listOfElements, [&](const ElementPtr& el) { return el->refToModel->name == name; });
   }

@@ -1,8 +1,16 @@
 #include "simulation/ShopTest.h"
 
 #include "engine/base/Strings.h"
+#include "interface/camera/CameraManager.h"
 
 namespace sorvane {
+
+void ShopTest::OpenStartingShop() {
+  options.settings = {"tutorial=Finished", "RewardedDay=1", "RewardedDate=2027-01-31T11:00:00+00:00"};
+  Start();
+  ASSERT_TRUE(RunUntil([] { return SC::cameraManager->finishStartLerpingRot; }, 8));
+  Wait(3);
+}
 
 void ShopTest::OpenQuietFullShop() {
   UseHome("full-shop");

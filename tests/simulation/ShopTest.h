@@ -21,6 +21,8 @@ class ShopTest : public FurnishingTest {
     options.settings.clear();
   }
 
+  /// The starting shop after the tutorial, once the camera has flown in.
+  void OpenStartingShop();
   /// The full shop, to which no customer comes unless she is let in.
   void OpenQuietFullShop();
   static void CloseDoors() { SC::customersManger->maxCustomersInSorvane = 0; }
