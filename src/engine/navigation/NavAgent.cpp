@@ -1,5 +1,8 @@
 #include "engine/navigation/NavAgent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/navigation/NavRoute.h"
 #include "engine/scene/ActiveSet.h"
 #include "engine/scene/Node.h"
@@ -27,6 +30,11 @@ constexpr float rightHandBias = 0.2F;
 constexpr float followingShare = 0.6F;
 
 constexpr float sameStorey = 8;
+
+/// Two agents farther apart across the floor than this many times the widest radius doubled never give way to each
+/// other: one who is neither ahead within the look-ahead nor close beside the way counts for nothing. It lies well
+/// past the nearest such distance, for safety.
+constexpr float unmovedBeyondRadii = lookAheadRadii + 2;
 
 }  // namespace
 
@@ -78,7 +86,43 @@ void NavAgent::Follow() {
   if (!SamePoint(position, body)) node->SetPosition(position);
 }
 
-void NavAgent::Steer() {
+void NavAgent::SteerAll(const std::vector<NavAgent*>& agents) {
+  // Each looks only at those near it across the floor, still in the order of `agents`, which is the order in which
+  // each one's pull was always added up.
+  float widest = 0;
+  bool placed = true;
+  for (const NavAgent* agent : agents) {
+    widest = std::max(widest, agent->radius);
+    placed = placed && std::isfinite(agent->position.x) && std::isfinite(agent->position.z);
+  }
+  const float reach = unmovedBeyondRadii * 2 * widest + 1;
+  if (!placed || !std::isfinite(reach)) {
+    const std::vector<const NavAgent*> all(agents.begin(), agents.end());
+    for (NavAgent* agent : agents) agent->Steer(all);
+    return;
+  }
+  std::vector<std::size_t> alongX(agents.size());
+  for (std::size_t index = 0; index < agents.size(); ++index) alongX[index] = index;
+  std::ranges::sort(alongX, {}, [&](std::size_t index) { return agents[index]->position.x; });
+
+  std::vector<std::size_t> near;
+  std::vector<const NavAgent*> others;
+  for (NavAgent* agent : agents) {
+    const Vec3& at = agent->position;
+    near.clear();
+    auto from =
+        std::ranges::lower_bound(alongX, at.x - reach, {}, [&](std::size_t i) { return agents[i]->position.x; });
+    for (; from != alongX.end() && agents[*from]->position.x <= at.x + reach; ++from) {
+      if (std::abs(agents[*from]->position.z - at.z) <= reach) near.push_back(*from);
+    }
+    std::ranges::sort(near);
+    others.clear();
+    for (const std::size_t index : near) others.push_back(agents[index]);
+    agent->Steer(others);
+  }
+}
+
+void NavAgent::Steer(const std::vector<const NavAgent*>& others) {
   velocity = {};
   if (onGround) route->Lead(destination);
   if (!destination) return;
@@ -88,16 +132,16 @@ void NavAgent::Steer() {
   if (Arrived()) return;
 
   const Vec3 heading = onGround ? route->Heading() : Normalized(straight);
-  const Vec3 direction = heading + GiveWay(heading);
+  const Vec3 direction = heading + GiveWay(heading, others);
   const float pace = Lerp(slowestShare, 1.0F, *remaining / brakingDistance) * std::min(dot(direction, heading), 1.0F);
   velocity = Normalized(direction) * speed * pace;
 }
 
-Vec3 NavAgent::GiveWay(const Vec3& heading) const {
+Vec3 NavAgent::GiveWay(const Vec3& heading, const std::vector<const NavAgent*>& others) const {
   const Vec3 right = cross(worldUp, heading);
   float swerve = 0;
   float braking = 0;
-  for (const NavAgent* other : ActiveSet<NavAgent>::All()) {
+  for (const NavAgent* other : others) {
     const Vec3 offset = other->position - position;
     const float apart = radius + other->radius;
     const float ahead = dot(offset, heading);

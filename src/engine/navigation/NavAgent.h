@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -39,13 +40,15 @@ class NavAgent final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  /// The engine's part. All agents follow their nodes before any of them steers.
+  /// The engine's part. All agents follow their nodes before any of them steers, in the order of `agents`.
   void Follow();
-  void Steer();
+  static void SteerAll(const std::vector<NavAgent*>& agents);
 
  private:
+  /// Gives way to those of `others` in its way, in their order.
+  void Steer(const std::vector<const NavAgent*>& others);
   /// Sideways, and always weaker than the pull of the way: nobody is ever held up for good.
-  Vec3 GiveWay(const Vec3& heading) const;
+  Vec3 GiveWay(const Vec3& heading, const std::vector<const NavAgent*>& others) const;
 
   std::unique_ptr<NavRoute> route;
   std::optional<Vec3> destination;

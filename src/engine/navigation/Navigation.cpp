@@ -32,7 +32,7 @@ void Update() {
   NavMesh::Current().Rebuild();
 
   for (NavAgent* agent : agents) agent->Follow();
-  for (NavAgent* agent : agents) agent->Steer();
+  NavAgent::SteerAll(agents);
 }
 
 void Reset() { NavMesh::Discard(); }

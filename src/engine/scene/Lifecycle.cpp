@@ -175,7 +175,12 @@ void Lifecycle::Tidy(Step step) {
     if (member && !member->running) member->listedSteps &= ~Bit(step);
     return !member || !member->running;
   });
-  Sort(list.members);
+  // Those in the list when it was last tidied are still in order, and newcomers wait behind them: only those need
+  // sorting, to be merged in. No two share a place in the order, so this is the order a whole sort would give.
+  const auto before = [](const Ref<Component>& a, const Ref<Component>& b) { return Before(*a, *b); };
+  const auto unsorted = std::ranges::is_sorted_until(list.members, before);
+  std::sort(unsorted, list.members.end(), before);
+  std::inplace_merge(list.members.begin(), unsorted, list.members.end(), before);
   list.untidy = false;
 }
 

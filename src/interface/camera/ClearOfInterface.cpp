@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "core/SC.h"
 #include "engine/platform/Screen.h"
@@ -95,37 +96,74 @@ std::optional<Vec2> ClearOfInterface::WayOut(const Rect& sign, const std::vector
   // Only what lies near is looked at: a clear place farther off would take the sign away from what it stands for.
   const float reach = searchReach * std::max(sign.Width(), sign.Height()) + length(alone);
   const Rect near = Grown(sign, 2 * reach);
+  // Signs of things that stand in one place lie one on another, and one of them is enough to keep clear of.
   std::vector<Rect> obstacles;
   for (const std::vector<Rect>* kind : {&areas, &signs}) {
     for (const Rect& area : *kind) {
-      if (Overlap(area, near)) obstacles.push_back(Grown(area, margin));
+      const Rect kept = Grown(area, margin);
+      if (Overlap(area, near) && std::ranges::find(obstacles, kept) == obstacles.end()) obstacles.push_back(kept);
     }
   }
+  const auto fits = [&](float low, float high, int axis) {
+    return low >= inside.min[axis] && high <= inside.max[axis] && low >= near.min[axis] && high <= near.max[axis] &&
+           high >= inside.min[axis] && low <= inside.max[axis] && high >= near.min[axis] && low <= near.max[axis];
+  };
   const auto clear = [&](const Vec2& way) {
     const Rect moved = Moved(sign, way);
-    if (!inside.Contains(moved.min) || !inside.Contains(moved.max) || !near.Contains(moved.min) ||
-        !near.Contains(moved.max)) {
-      return false;
-    }
+    if (!fits(moved.min.x, moved.max.x, 0) || !fits(moved.min.y, moved.max.y, 1)) return false;
     return std::ranges::none_of(obstacles, [&](const Rect& area) { return Overlap(moved, area); });
   };
   if (clear(alone)) return alone;
 
   // The clear places nearest to where it rests have an edge against the edge of something, on each axis.
   const Rect within = Grown(inside, -slack);
-  std::vector<float> across = {0, alone.x, within.min.x - sign.min.x, within.max.x - sign.max.x};
-  std::vector<float> upward = {0, alone.y, within.min.y - sign.min.y, within.max.y - sign.max.y};
+  std::array<std::vector<float>, 2> offsets = {
+      std::vector<float>{0, alone.x, within.min.x - sign.min.x, within.max.x - sign.max.x},
+      std::vector<float>{0, alone.y, within.min.y - sign.min.y, within.max.y - sign.max.y}};
   for (const Rect& obstacle : obstacles) {
     const Rect area = Grown(obstacle, slack);
-    across.insert(across.end(), {area.min.x - sign.max.x, area.max.x - sign.min.x});
-    upward.insert(upward.end(), {area.min.y - sign.max.y, area.max.y - sign.min.y});
+    offsets[0].insert(offsets[0].end(), {area.min.x - sign.max.x, area.max.x - sign.min.x});
+    offsets[1].insert(offsets[1].end(), {area.min.y - sign.max.y, area.max.y - sign.min.y});
+  }
+  // On each axis only the offsets that keep the sign on the screen and near are worth a look, and each once. They are
+  // looked at from the shortest out, so that the search ends where a place is found nearer than any left; of places
+  // equally near, the one that comes first across and then upward is taken.
+  struct Offset {
+    float by;
+    std::size_t order;
+  };
+  std::array<std::vector<Offset>, 2> shortestFirst;
+  for (int axis = 0; axis < 2; ++axis) {
+    std::vector<float> kept;
+    for (const float offset : offsets[axis]) {
+      if (fits(sign.min[axis] + offset, sign.max[axis] + offset, axis) &&
+          std::ranges::find(kept, offset) == kept.end()) {
+        shortestFirst[axis].push_back({offset, kept.size()});
+        kept.push_back(offset);
+      }
+    }
+    std::ranges::sort(shortestFirst[axis], {},
+                      [](const Offset& one) { return std::pair(std::abs(one.by), one.order); });
   }
   std::optional<Vec2> best;
-  for (const float x : across) {
-    for (const float y : upward) {
-      const Vec2 way{x, y};
-      if ((!best || length(way) < length(*best)) && clear(way)) best = way;
+  float bestLength = 0;
+  std::pair<std::size_t, std::size_t> bestOrder;
+  for (const Offset& x : shortestFirst[0]) {
+    // Farther out on either axis is never nearer: once even the nearest upward lies too far, so does all that is left.
+    std::size_t looked = 0;
+    for (const Offset& y : shortestFirst[1]) {
+      const Vec2 way{x.by, y.by};
+      const float distance = length(way);
+      if (best && distance > bestLength) break;
+      ++looked;
+      const bool before = !best || distance < bestLength || std::pair(x.order, y.order) < bestOrder;
+      if (before && clear(way)) {
+        best = way;
+        bestLength = distance;
+        bestOrder = {x.order, y.order};
+      }
     }
+    if (looked == 0) break;
   }
   return best;
 }

@@ -192,6 +192,20 @@ TEST_F(NavigationTest, TwoWhoMeetHeadOnStepAside) {
   }
 }
 
+TEST_F(NavigationTest, OneWhoIsSlightGivesWayEarlyToOneWhoIsBroad) {
+  const Ref<Node> broad = Node::Create("Broad");
+  broad->SetPosition({0, 0, 10});
+  broad->Add<NavAgent>()->radius = 4;
+  const Ref<Walker> slight = Send({-30, 0, 10.5F}, {30, 0, 10.5F});
+  slight->agent->radius = 0.5F;
+  ASSERT_TRUE(RunUntil([&] { return slight->node->Position().x > -12; }, 5));
+
+  // The broad one's reach is what counts: well before the slight one comes near, she has begun to step aside.
+  EXPECT_GT(std::abs(slight->node->Position().z - 10.5F), 0.1F);
+  ASSERT_TRUE(Arrives(slight, 7));
+  for (const Vec3& at : slight->trail) ASSERT_GT(distance(at, broad->Position()), 4.5F);
+}
+
 TEST_F(NavigationTest, StepsDownAKerbOntoGroundThatTouches) {
   const Ref<Node> road = Node::Create("Road");
   road->SetPosition({0, -0.6F, 120});
