@@ -3,6 +3,7 @@
 
 #include "content/designer/figure/Figure.h"
 #include "content/dresses/DressTemplates.h"
+#include "designer/interface/carousel/CardModel.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Xml.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,12 @@ void ExpectMesh(const Ref<Node>& holder, const std::string& name) {
   const Ref<Node> node = holder->FindDescendant(name);
   ASSERT_TRUE(node) << name << " below " << holder->name;
   EXPECT_GT(node->GetInSubtree<Renderer>()->mesh->TriangleCount(), 0) << name;
+}
+
+void ExpectCardModel(const Ref<Node>& holder, const std::string& name) {
+  const Ref<Node> node = holder->FindDescendant(name);
+  ASSERT_TRUE(node) << name << " below " << holder->name;
+  EXPECT_GT(node->Get<Kestrova::CardModel>()->Mesh()->TriangleCount(), 0) << name;
 }
 
 void ExpectDesignerMaps(const XmlElement& entry) {
@@ -83,7 +90,7 @@ TEST_F(DressCatalogueTest, AllThatTheDesignerOffersExistsAndCanBeSoldInTheShop) 
     for (const XmlElement& part : group.children) {
       const std::string name = part.String("name");
       ExpectMesh(model->Find("RotationHolder/Dress"), name);
-      ExpectMesh(model->Find("ThumbDress"), name.substr(0, name.find('_')));
+      ExpectCardModel(model->Find("ThumbDress"), name.substr(0, name.find('_')));
       ExpectDesignerMaps(part);
       ExpectWearable(name, group.name == "dressBottoms");
     }
@@ -91,7 +98,7 @@ TEST_F(DressCatalogueTest, AllThatTheDesignerOffersExistsAndCanBeSoldInTheShop) 
   for (const XmlElement& group : DesignerFile("Accessories").children) {
     for (const XmlElement& accessory : group.children) {
       ExpectMesh(model->Find("Decorations"), accessory.String("name"));
-      ExpectMesh(model->Find("ThumbDecorations"), accessory.String("name"));
+      ExpectCardModel(model->Find("ThumbDecorations"), accessory.String("name"));
       if (group.name == "ribbons") ExpectDesignerMaps(accessory);
     }
   }

@@ -1,5 +1,6 @@
 #include "content/designer/figure/Figure.h"
 #include "content/people/Rig.h"
+#include "designer/interface/carousel/CardModel.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
@@ -41,6 +42,29 @@ TEST_F(FittingRoomTest, HerHandsStayClearOfEverySkirt) {
       EXPECT_GT(nearest, clearance) << skirt->name;
     }
     skirt->Get<Renderer>()->SetEnabled(false);
+  }
+}
+
+/// A card's model costs nothing until a card shows it, is shared while cards do, and fills the cube of a card.
+TEST_F(FittingRoomTest, ACardsModelIsMadeOnlyWhileACardShowsIt) {
+  std::vector<Ref<CardModel>> models;
+  for (const char* holder : {"ThumbDress", "ThumbDecorations"}) {
+    for (const Ref<CardModel>& model : fitting.model->Find(holder)->GetAllInSubtree<CardModel>())
+      models.push_back(model);
+  }
+  ASSERT_GT(models.size(), 24U);
+  for (const Ref<CardModel>& model : models) {
+    SCOPED_TRACE(model->node->name);
+    EXPECT_FALSE(model->Made());
+    MeshPtr shown = model->Mesh();
+    EXPECT_TRUE(model->Made());
+    EXPECT_EQ(model->Mesh(), shown);
+    const Bounds& bounds = shown->GetBounds();
+    // The card's copy is lighter than the part she wears, but framed as that is.
+    EXPECT_NEAR(std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z}), 1, 0.03F);
+    EXPECT_NEAR(length(bounds.Center()), 0, 0.05F);
+    shown = nullptr;
+    EXPECT_FALSE(model->Made());
   }
 }
 

@@ -16,7 +16,7 @@ SkinnedShape Waistband(Detail detail, float topLevel, float peak = 0) {
   band.AddSheet({Torso::columns.At(detail), Steps{1, 1, 10}.At(detail), true}, [=](float u, float v) {
     const float angle = AngleAround(u);
     const float level = Lerp(0.08F, topLevel + peak * Hump(angle, 32), v);
-    const float roundedEdge = detail == Detail::Designer ? 0.07F * std::pow(std::abs(2 * v - 1), 6.0F) : 0;
+    const float roundedEdge = Fine(detail) ? 0.07F * std::pow(std::abs(2 * v - 1), 6.0F) : 0;
     Spot spot = TorsoCloth(angle, level, beltLift - roundedEdge);
     spot.lean *= 0.1F;
     spot.chart = Relief::Chart(u, v);
@@ -59,7 +59,7 @@ SkinnedShape Cincher(Detail detail) {
 SkinnedShape Corsage(Detail detail) {
   SkinnedShape belt = Waistband(detail, 0.36F);
   Pin(belt, Trimmings::Rose(detail).Scale(0.5F).Turn({-14, 0, 0}).Move({0, 0, 0.04F}), -34, 0.36F);
-  if (detail != Detail::Designer) return belt;
+  if (!Fine(detail)) return belt;
   for (int pearl = 0; pearl < 40; ++pearl) {
     Pin(belt, Trimmings::Bead(detail).Scale(0.07F).Paint(laceColor), 9.0F * static_cast<float>(pearl), 0.23F);
   }

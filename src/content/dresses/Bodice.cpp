@@ -16,7 +16,7 @@ StripSection Trim(Spot spot, float halfWidth, const Color& color, Detail detail)
   spot.color = color;
   spot.uv = {};
   spot.lean = Normalized(spot.lean);
-  return {spot, halfWidth, detail == Detail::Designer ? 0.07F : 0.01F};
+  return {spot, halfWidth, Fine(detail) ? 0.07F : 0.01F};
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ Bodice& Bodice::Piping(const Color& color, float halfWidth) {
 }
 
 Bodice& Bodice::Flap(const std::function<float(float)>& depth, float flare, float ripples, const Color& color) {
-  const bool fine = detail == Detail::Designer;
+  const bool fine = Fine(detail);
   const int columns = ripples > 0 ? Steps{10, 40, 240}.At(detail) : Torso::columns.At(detail);
   shape.AddSheet({columns, Steps{1, ripples > 0 ? 1 : 2, 8}.At(detail), true, true}, [&](float u, float v) {
     const float angle = AngleAround(u);

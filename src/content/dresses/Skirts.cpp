@@ -70,12 +70,12 @@ Spot TierSpot(const Skirt& skirt, const Tier& tier, Detail detail, float angle, 
   spot.uv = Vec2{across, tier.fall.front().x - SlantLength(tier.fall, way * LastLevel(tier.fall))} / fabricRepeat;
   const float u = angle / 360 + 0.5F;
   spot.chart = Relief::Chart(u, v);
-  if (detail == Detail::Designer) spot.relief = skirt.relief.height(u, v) * SmoothStep(0.9F, 3, level.y);
+  if (Fine(detail)) spot.relief = skirt.relief.height(u, v) * SmoothStep(0.9F, 3, level.y);
   return spot;
 }
 
 void AddEdging(SkinnedShape& shape, const Skirt& skirt, const Tier& tier, Detail detail) {
-  const bool scalloped = detail == Detail::Designer;
+  const bool scalloped = Fine(detail);
   shape.AddSheet({scalloped ? 448 : tier.columns, 1, true, true}, [&](float u, float v) {
     const float angle = AngleAround(u);
     Spot spot = TierSpot(skirt, tier, detail, angle, angle, 1);

@@ -18,7 +18,7 @@ Spot SleeveSpot(const Sleeve& sleeve, Detail detail, float u, float v) {
   // The seam lies under the arm.
   const float angle = AngleAround(u) + 90;
   const Vec2 level = ProfileAlong(sleeve.outline, v);
-  const float folds = detail == Detail::Designer ? 7 : 5;
+  const float folds = Fine(detail) ? 7 : 5;
   const float fold = sleeve.ripple * Cosine(360 * folds * u) * SmoothStep(0.55F, 1, v);
   // Cloth cannot billow between arm and body.
   const float pressed = 0.6F * std::max(level.y - 0.5F, 0.0F) * Clamp01(-Sine(angle)) * SmoothStep(3, 2, level.x);
@@ -27,7 +27,7 @@ Spot SleeveSpot(const Sleeve& sleeve, Detail detail, float u, float v) {
   spot.color = Shaded(Colors::white, 1.2F * std::max(-fold, 0.0F));
   spot.uv = Vec2{Radians(angle) * meanRadius, -level.x + 0.5F * SmoothStep(0.25F, 0, v)} / fabricRepeat;
   spot.chart = Relief::Chart(u, v);
-  if (detail == Detail::Designer) spot.relief = sleeve.relief.height(u, v) * std::min(level.y, 1.0F);
+  if (Fine(detail)) spot.relief = sleeve.relief.height(u, v) * std::min(level.y, 1.0F);
   return spot;
 }
 

@@ -56,7 +56,7 @@ Shape BowTails(Detail detail, float length) {
 Shape Rose(Detail detail) {
   Shape rose = Petals(detail, 1, 0.25F, 5, 0);
   if (detail != Detail::Hanger) rose += Petals(detail, 0.68F, 0.48F, 5, 36);
-  if (detail == Detail::Designer) rose += Petals(detail, 0.42F, 0.66F, 4, 10) + Petals(detail, 0.2F, 0.8F, 3, 50);
+  if (Fine(detail)) rose += Petals(detail, 0.42F, 0.66F, 4, 10) + Petals(detail, 0.2F, 0.8F, 3, 50);
   return rose;
 }
 

@@ -64,7 +64,7 @@ SkinnedShape Skin(Detail detail, const std::function<float(float)>& fromLevel) {
   skin.AddSheet({columns.At(detail), rows.At(detail), true}, [&](float u, float v) {
     const float angle = AngleAround(u);
     Spot spot = At(angle, std::max(v * top, fromLevel(angle)));
-    const float collarbones = detail == Detail::Designer ? CollarboneHollows(spot.position) : 0;
+    const float collarbones = Fine(detail) ? CollarboneHollows(spot.position) : 0;
     spot.color = Lerp(Colors::white, shade, collarbones + SmoothStep(14.8F, 15.45F, spot.position.y));
     return spot;
   });

@@ -2,6 +2,7 @@
 #include "Studio.h"
 #include "content/designer/figure/Figure.h"
 #include "designer/DesignerScene.h"
+#include "designer/interface/carousel/CardModel.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
 
@@ -75,13 +76,13 @@ const StudioJob cards("cards", "FILE: the models on the designer's cards", [](St
   const Catwalk catwalk;
   std::vector<TexturePtr> pictures;
   for (const char* holder : {"ThumbDress", "ThumbDecorations"}) {
-    for (const Ref<Renderer>& thumb : model->Find(holder)->GetAllInSubtree<Renderer>()) {
+    for (const Ref<Kestrova::CardModel>& thumb : model->Find(holder)->GetAllInSubtree<Kestrova::CardModel>()) {
       const std::string& name = thumb->node->name;
-      const MaterialPtr material =
-          Material::Make(name, thumb->mesh->colors.front() == Colors::white ? "Rhinestone" : "Cloth");
+      const MeshPtr mesh = thumb->Mesh();
+      const MaterialPtr material = Material::Make(name, mesh->colors.front() == Colors::white ? "Rhinestone" : "Cloth");
       material->SetTexture("_MainTex", Resources::LoadTexture("Textures/AmbientOcclusion/" + name));
       material->SetTexture("_BumpMap", Resources::LoadTexture("Textures/NormalMaps/" + name));
-      catwalk.Floor()->AddChild(name)->Add<MeshRenderer>(thumb->mesh, material);
+      catwalk.Floor()->AddChild(name)->Add<MeshRenderer>(mesh, material);
       pictures.push_back(catwalk.Shoot({{}, 1.25F, 180}, 180, 180));
       catwalk.Clear();
     }

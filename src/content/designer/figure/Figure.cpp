@@ -14,6 +14,7 @@
 #include "content/people/Pose.h"
 #include "content/people/Torso.h"
 #include "designer/DesignerScene.h"
+#include "designer/interface/carousel/CardModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -97,11 +98,10 @@ void AddWoman(const Skeleton& skeleton) {
   dummy->Get<Renderer>()->castsShadows = false;
 }
 
-/// A card shows a part's occlusion map as its picture, so the copy is laid out by the maps.
-MeshPtr ThumbOf(const Mesh& original, const Quat& turn) {
+/// A card shows a part's occlusion map as its picture, so the copy is laid out by the maps. It is framed by `bounds`.
+MeshPtr ThumbOf(const Mesh& original, const Bounds& bounds, const Quat& turn) {
   const MeshPtr thumb = original.RigidCopy();
   if (!thumb->lightmapUvs.empty()) thumb->uvs = thumb->lightmapUvs;
-  const Bounds bounds = original.GetBounds();
   const float size = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z});
   for (Vec3& position : thumb->positions) position = turn * (position - bounds.Center()) / size;
   for (Vec3& normal : thumb->normals) normal = turn * normal;
@@ -140,7 +140,13 @@ void AddDressParts(const Skeleton& skeleton, const Ref<Node>& dress, const Ref<N
     if (garment.kind == Garment::Kind::Belt) part->Get<Renderer>()->castsShadows = false;
     // The top that is known by its back shows that.
     const Quat turn = FromEuler({0, garment.SkinComesFirst() ? 0 : 180, 0});
-    if (home.thumbs) home.thumbs->AddChild(garment.MapName())->Add<MeshRenderer>()->mesh = Tinted(ThumbOf(*mesh, turn));
+    // A card is about a hundred pixels across, where a part cut half as finely looks the same, and draws and holds a
+    // quarter of its triangles. It is framed as the part she wears.
+    if (home.thumbs) {
+      home.thumbs->AddChild(garment.MapName())->Add<CardModel>([garment, frame = mesh->GetBounds(), turn] {
+        return Tinted(ThumbOf(*garment.cloth(Detail::Card).ToMesh(garment.name), frame, turn));
+      });
+    }
   }
 }
 
@@ -163,8 +169,10 @@ void AddAccessories(const Ref<Node>& model) {
     shown->SetLayer(accessoryLayer);
     shown->Add<MeshRenderer>(mesh, ornament.gem ? Material::Make(ornament.name, "Rhinestone") : Cloth(ornament.name));
     shown->Add<MeshCollider>(RoomFor(*mesh))->SetTrigger(true);
-    const MeshPtr thumb = ThumbOf(*mesh, noRotation);
-    thumbs->AddChild(ornament.name)->Add<MeshRenderer>()->mesh = ornament.gem ? thumb : Tinted(thumb);
+    thumbs->AddChild(ornament.name)->Add<CardModel>([mesh, gem = ornament.gem] {
+      const MeshPtr thumb = ThumbOf(*mesh, mesh->GetBounds(), noRotation);
+      return gem ? thumb : Tinted(thumb);
+    });
   }
 }
 
@@ -194,7 +202,10 @@ FittingRoom BuildFittingRoom(const Ref<Node>& scene) {
   const Ref<Node> dress = InBodyUnits(turntable, "Dress");
   AddWoman(skeleton);
   AddDressParts(skeleton, dress, Hidden(model, "ThumbDress"));
-  skeleton.AddPart("Slip", Slip::Shape().ToMesh("Slip"), {Cloth("Slip", Color::Hex(0xD9C6F2))})->Add<Slip>()->tops =
+  // She wears it only until a design is put on her.
+  const MeshPtr slip = Slip::Shape().ToMesh("Slip");
+  slip->uploadedWhileDrawn = true;
+  skeleton.AddPart("Slip", slip, {Cloth("Slip", Color::Hex(0xD9C6F2))})->Add<Slip>()->tops =
       dress->Find("DressTops")->GetAllInSubtree<Renderer>();
   Glance(skeleton);
   AddAccessories(model);

@@ -11,8 +11,8 @@ namespace sorvane::Kestrova {
 struct FittingRoom {
   /// "Model", with "RotationHolder" (the figure, "Dress" and "DecorationsCreated"), "Decorations", "ThumbDress" and
   /// "ThumbDecorations". The dress parts are on layer 8 with their renderers off. An accessory's template has its child
-  /// "Model" on layer 9, with a renderer and a trigger. A thumbnail's mesh faces -z and fits a cube of 1 about its
-  /// origin.
+  /// "Model" on layer 9, with a renderer and a trigger. A thumbnail is a `CardModel`, whose mesh faces -z and fits a
+  /// cube of 1 about its origin.
   Ref<Node> model;
   Ref<Node> rotationHolder;
   /// All of the woman but her dress.

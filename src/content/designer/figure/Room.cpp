@@ -114,10 +114,11 @@ Shape Bouquet() {
   Shape bouquet = Shapes::Lathe(Outlines::Spline(urn, 4), 24).Paint(Palette::cream);
   bouquet += Shapes::Ellipsoid({1.7F, 1.35F, 1.7F}, 12, 8).Paint(Color::Hex(0x6DB58A)).Move({0, 6, 0});
   constexpr std::array petals = {Palette::rose, Palette::blush, Palette::cream};
+  // Seen across the room, roses cut as coarsely as a card's look as close-up ones do, for a fraction of the triangles.
   for (int index = 0; index < 22; ++index) {
     const auto step = static_cast<float>(index);
     const Quat facing = FromEuler({Degrees(std::asin(step / 17 - 0.98F)), 137.5F * step, 0});
-    bouquet += Trimmings::Rose(Detail::Designer)
+    bouquet += Trimmings::Rose(Detail::Card)
                    .Tint(petals.at(index % petals.size()))
                    .Scale(0.78F)
                    .Move({0, 0, 1.5F})

@@ -3,6 +3,7 @@
 #include "designer/DesignerScene.h"
 #include "designer/interface/AudioMenager.h"
 #include "designer/interface/MenuMenager.h"
+#include "designer/interface/carousel/CardModel.h"
 #include "designer/interface/carousel/FacebookNativeManager.h"
 #include "designer/interface/carousel/ScrollMenager.h"
 #include "designer/model/DesignerGlobals.h"
@@ -41,6 +42,8 @@ void ScrollItem::SetMyCurrentCardNum(int number) {
   if (number < 0) Carousel()->startStop = true;
   if (number >= std::ssize(cards)) Carousel()->endStop = true;
 
+  // Kept over the refill, so that a card that shows the same part again does not make its model anew.
+  const MeshPtr shown = node->Find("ModelHolder/Model")->Get<Renderer>()->mesh;
   ClearScrollItem();
   type = partToRefresh;
   if (listed) entry = cards[number];
@@ -93,8 +96,8 @@ void ScrollItem::SetModelOnScrollItem(DressParts& part) const {
   Picture().CopyPropertiesFrom(*materials.At("Background"));
 
   const Ref<Renderer> model = holder->node->Find("Model")->Get<Renderer>();
-  const Ref<Renderer> thumb = part.refToThumbModel ? part.refToThumbModel->Get<Renderer>() : nullptr;
-  model->mesh = thumb ? thumb->mesh : nullptr;
+  const Ref<CardModel> thumb = part.refToThumbModel ? part.refToThumbModel->Get<CardModel>() : nullptr;
+  model->mesh = thumb ? thumb->Mesh() : nullptr;
   if (type == Keys::rhinestones) {
     model->SetFirstMaterial(materials.At("RhinestoneShader")->Copy());
     model->FirstMaterial()->SetColor("_BaseColor", part.refToDressMat->color1->color);
