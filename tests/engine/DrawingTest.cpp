@@ -1,6 +1,9 @@
+#include <array>
 #include <atomic>
+#include <bit>
 #include <thread>
 
+#include "engine/base/Strings.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderStats.h"
@@ -9,6 +12,7 @@
 #include "engine/render/Sun.h"
 #include "engine/render/gl/Custody.h"
 #include "engine/scene/Time.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -133,15 +137,55 @@ TEST_F(DrawingTest, EqualThingsAreOneDrawAndWhatIsOutOfViewIsNone) {
   EXPECT_THAT(picture->GetPixel(80, 50), LooksLike(blue));
 }
 
-TEST_F(DrawingTest, FurnitureWithoutAPictureLooksAsWithAWhiteOne) {
-  const MaterialPtr bare = Paint(Color::Hex(0xC08040), "ElementShader");
-  const MaterialPtr white = Paint(Color::Hex(0xC08040), "ElementShader");
-  white->SetTexture("_MainTex", std::make_shared<Texture>(4, 4, Color32::From(Colors::white)));
-  Square({-3, 0, 0}, bare);
-  Square({3, 0, 0}, white);
+TEST_F(DrawingTest, OfSurfacesThatLieOnEachOtherTheOneThatCameLaterShowsWhateverTheirLooksAndMeshes) {
+  // Nothing but the order of drawing tells such surfaces apart, and that must not hang on where in memory their
+  // meshes and looks happen to be.
+  const MaterialPtr red = Paint(Colors::red);
+  const MaterialPtr green = Paint(Colors::green);
+  const auto squares = [&](float x, const std::vector<MaterialPtr>& looks) {
+    for (const MaterialPtr& look : looks) {
+      Scene::Root().AddChild("Square", {x, 0, 0})->Add<MeshRenderer>(std::make_shared<Mesh>(*square), look);
+    }
+  };
+  squares(-3, {red, green});
+  squares(3, {green, red});
   const TexturePtr picture = Picture();
-  EXPECT_THAT(picture->GetPixel(20, 50), LooksLike(picture->GetPixel(80, 50)));
-  EXPECT_THAT(picture->GetPixel(20, 50), testing::Not(LooksLike(Colors::black)));
+  EXPECT_THAT(picture->GetPixel(20, 50), LooksLike(Colors::green));
+  EXPECT_THAT(picture->GetPixel(80, 50), LooksLike(Colors::red));
+
+  // So too for the parts of a figure in front of them, where those that look alike are drawn joined, in the place of
+  // the first of them.
+  square->bindPoses.assign(2, Mat4{1});
+  square->boneWeights.assign(4, {{0, 1}, {0.5F, 0.5F}});
+  const auto figure = [&](float x, const std::vector<MaterialPtr>& looks) {
+    const std::vector bones{Scene::Root().AddChild("Hip", {x, 0, -1}), Scene::Root().AddChild("Hand", {x, 0, -1})};
+    const auto part = std::make_shared<Mesh>(*square);
+    for (const MaterialPtr& look : looks) {
+      Scene::Root().AddChild("Part")->Add<SkinnedRenderer>(part, std::vector{look}, bones);
+    }
+  };
+  figure(-3, {red, green, red});
+  figure(3, {green, red, red});
+  const TexturePtr dressed = Picture();
+  EXPECT_THAT(dressed->GetPixel(20, 50), LooksLike(Colors::green));
+  EXPECT_THAT(dressed->GetPixel(80, 50), LooksLike(Colors::red));
+}
+
+TEST_F(DrawingTest, FurnitureWithoutAPictureLooksAsWithAWhiteOne) {
+  const std::array shaders = {"ElementShader", "Lit"};
+  for (std::size_t row = 0; row < shaders.size(); ++row) {
+    const float y = row == 0 ? 3.0F : -3.0F;
+    const MaterialPtr bare = Paint(Color::Hex(0xC08040), shaders.at(row));
+    const MaterialPtr white = Paint(Color::Hex(0xC08040), shaders.at(row));
+    white->SetTexture("_MainTex", std::make_shared<Texture>(4, 4, Color32::From(Colors::white)));
+    Square({-3, y, 0}, bare);
+    Square({3, y, 0}, white);
+  }
+  const TexturePtr picture = Picture();
+  for (const int y : {80, 20}) {
+    EXPECT_THAT(picture->GetPixel(20, y), LooksLike(picture->GetPixel(80, y))) << "row " << y;
+    EXPECT_THAT(picture->GetPixel(20, y), testing::Not(LooksLike(Colors::black))) << "row " << y;
+  }
 }
 
 TEST_F(DrawingTest, AMeshOfManyTrianglesIsDrawnWholeInOneDraw) {
@@ -337,6 +381,66 @@ TEST_F(DrawingTest, ASkinnedMeshIsDrawnWhereItsBonesAre) {
   EXPECT_THAT(Picture()->GetPixel(80, 50), LooksLike(Colors::red));
 }
 
+TEST_F(DrawingTest, TheSkinnedPartsOfAFigureThatLookAlikeAreOneDrawAndLookAsTheyDoApart) {
+  SunOverAFloor();
+  const MaterialPtr red = Paint(Colors::red);
+  const MaterialPtr green = Paint(Colors::green);
+  const auto part = [&](const Vec3& at, float size) {
+    const auto mesh = std::make_shared<Mesh>(*square);
+    for (Vec3& corner : mesh->positions) corner = corner * size + at;
+    mesh->bindPoses.assign(2, Mat4{1});
+    mesh->boneWeights.assign(4, {{0, 1}, {0.5F, 0.5F}});
+    return mesh;
+  };
+  const std::vector<MeshPtr> parts{part({-3, 0, -2}, 1), part({3, 0, -2}, 1), part({0, 3, -2}, 0.5F)};
+  const std::vector<MaterialPtr> looks{red, red, green};
+  // One figure has a skeleton for all its parts, on layer 1; the other, on layer 2, a skeleton of its own for each.
+  const auto bones = [] {
+    return std::vector{Scene::Root().AddChild("Still"), Scene::Root().AddChild("Moved", {0, 1, 0})};
+  };
+  std::vector<Ref<SkinnedRenderer>> renderers;
+  const std::vector<Ref<Node>> shared = bones();
+  for (const int layer : {1, 2}) {
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+      const Ref<Node> holder = Scene::Root().AddChild("Part");
+      holder->SetLayer(layer);
+      renderers.push_back(
+          holder->Add<SkinnedRenderer>(parts[index], std::vector{looks[index]}, layer == 1 ? shared : bones()));
+    }
+  }
+  const auto reddish = [](const Color& color) { return color.r > 0.5F && color.g < 0.1F; };
+  const auto drawn = [&](int layer) {
+    camera->layers = MaskOf(0) | MaskOf(layer);
+    const TexturePtr picture = Picture();
+    return std::pair(picture, RenderStats::Last().draws);
+  };
+
+  const auto [joined, joinedDraws] = drawn(1);
+  const auto [apart, apartDraws] = drawn(2);
+  EXPECT_EQ(apartDraws - joinedDraws, 3) << "Red is one draw, and the shadow one for all three.";
+  EXPECT_TRUE(reddish(joined->GetPixel(20, 50)));
+  EXPECT_TRUE(std::ranges::equal(joined->Pixels(), apart->Pixels()));
+
+  // The joined mesh follows the bones and a changed part, and leaves out a part that goes.
+  for (Vec3& corner : parts[0]->positions) corner.y -= 3;
+  parts[0]->Changed();
+  for (const Ref<SkinnedRenderer>& renderer : renderers) renderer->bones[1]->SetLocalPosition({0, 2, 0});
+  const auto [changed, changedDraws] = drawn(1);
+  const auto [changedApart, changedApartDraws] = drawn(2);
+  EXPECT_EQ(changedApartDraws - changedDraws, 3);
+  EXPECT_FALSE(reddish(changed->GetPixel(20, 50)));
+  EXPECT_TRUE(reddish(changed->GetPixel(20, 30)));
+  EXPECT_TRUE(std::ranges::equal(changed->Pixels(), changedApart->Pixels()));
+
+  renderers[1]->node->SetActive(false);
+  renderers[4]->node->SetActive(false);
+  const auto [fewer, fewerDraws] = drawn(1);
+  const auto [fewerApart, fewerApartDraws] = drawn(2);
+  EXPECT_EQ(fewerApartDraws - fewerDraws, 1) << "Only the shadow is joined now.";
+  EXPECT_FALSE(reddish(fewer->GetPixel(80, 50)));
+  EXPECT_TRUE(std::ranges::equal(fewer->Pixels(), fewerApart->Pixels()));
+}
+
 TEST_F(DrawingTest, AnImageIsCutByItsFillAndItsMaskAndFadedByItsGroup) {
   const Ref<Canvas> canvas = Canvas::Create("Canvas", Canvas::Mode::Overlay);
   canvas->referenceSize = {side, side};
@@ -366,6 +470,29 @@ TEST_F(DrawingTest, EveryScriptIsDrawnWithNoEmptyBox) {
   }
   label->text = "\U0010FFFD";
   EXPECT_EQ(label->Layout().missingGlyphs, 1);
+}
+
+TEST_F(DrawingTest, TextLooksTheSameOnceTheGlyphSheetHasGrown) {
+  const Ref<Canvas> canvas = Canvas::Create("Canvas", Canvas::Mode::Overlay);
+  canvas->referenceSize = {side, side};
+  const Ref<Text> label = UiRect::AddChild(canvas->node, "Label")->node->Add<Text>("Sorvane", 20, Colors::white);
+  const TexturePtr before = Picture();
+
+  const auto rowsHeld = [] { return std::bit_ceil(static_cast<unsigned>(GlyphAtlas::Shared().UsedRows())); };
+  const unsigned rowsFirst = rowsHeld();
+  std::u32string many;
+  for (char32_t ideograph = U'\u4E00'; rowsHeld() == rowsFirst && ideograph < U'\u4E00' + 4000; ideograph += 40) {
+    many.clear();
+    for (char32_t next = ideograph; next < ideograph + 40; ++next) many += next;
+    label->text = EncodeUtf8(many);
+    Picture();
+  }
+  ASSERT_GT(rowsHeld(), rowsFirst);
+
+  label->text = "Sorvane";
+  const TexturePtr after = Picture();
+  EXPECT_GT(std::ranges::count_if(after->Pixels(), [](Color32 pixel) { return pixel.r > 128; }), 50);
+  EXPECT_TRUE(std::ranges::equal(before->Pixels(), after->Pixels()));
 }
 
 }  // namespace

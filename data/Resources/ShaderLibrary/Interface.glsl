@@ -24,6 +24,8 @@ void main() {
 uniform sampler2D picture;
 uniform sampler2D glyphs;
 uniform float distancePerUv;
+// The sheet's height over the glyph texture's: a power of two, so the texel looked up is the same.
+uniform float glyphRowsScale;
 
 in vec2 uv;
 flat in vec4 color;
@@ -41,7 +43,7 @@ void main() {
 #ifdef GLYPHS
   float distancePerPixel = length(vec4(dFdx(uv), dFdy(uv))) * 0.7071 * distancePerUv;
   if (edge > 0.0) {
-    float field = textureLod(glyphs, uv, 0.0).r;
+    float field = textureLod(glyphs, vec2(uv.x, uv.y * glyphRowsScale), 0.0).r;
     texel = vec4(clamp((field - edge) / min(distancePerPixel, 2.0 * edge) + 0.5, 0.0, 1.0));
   }
 #endif

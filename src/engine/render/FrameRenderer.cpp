@@ -40,6 +40,10 @@ class Passes {
     gl::Custody::Renderer().EndFrame();
   }
 
+  void ReleaseScene() {
+    if (scenePass) scenePass->ReleaseScene();
+  }
+
   std::optional<gl::Surface> screen;
   std::int64_t shownFrame = -1;
 
@@ -121,7 +125,10 @@ void FrameRenderer::DrawIntoTarget(const Camera& camera) {
   surface.Resolve();
 }
 
-void FrameRenderer::ReleaseScene() { gl::Custody::Renderer().ReleaseScene(); }
+void FrameRenderer::ReleaseScene() {
+  if (passes) passes->ReleaseScene();
+  gl::Custody::Renderer().ReleaseScene();
+}
 
 void FrameRenderer::Reset() { passes.reset(); }
 

@@ -1,17 +1,19 @@
 #include "engine/render/gl/GpuMesh.h"
 
+#include <cstring>
+
 #include "engine/render/gl/Custody.h"
 
 namespace sorvane::gl {
 namespace {
 
+/// What every vertex holds. Bone weights and second picture places follow only in meshes that have them: a vertex
+/// without them reads the shaders' defaults, which are what they would have been given.
 struct Vertex {
   Vec3 position;
   Vec3 normal;
   Vec2 uv;
   Color32 color;
-  BoneWeights skin;
-  Vec2 uv2;
 };
 
 template <class T>
@@ -19,28 +21,50 @@ T At(const std::vector<T>& list, std::size_t index, const T& absent) {
   return index < list.size() ? list[index] : absent;
 }
 
-std::vector<Vertex> Interleaved(const Mesh& mesh) {
-  std::vector<Vertex> vertices(mesh.positions.size());
-  for (std::size_t index = 0; index < vertices.size(); ++index) {
-    vertices[index] = {mesh.positions[index],           At(mesh.normals, index, worldUp),
-                       At(mesh.uvs, index, {}),         Color32::From(At(mesh.colors, index, Colors::white)),
-                       At(mesh.boneWeights, index, {}), At(mesh.lightmapUvs, index, {})};
+struct Layout {
+  explicit Layout(const Mesh& mesh)
+      : skin(!mesh.boneWeights.empty() || !mesh.bindPoses.empty() ? sizeof(Vertex) : 0),
+        uv2(mesh.lightmapUvs.empty() ? 0 : sizeof(Vertex) + (skin ? sizeof(BoneWeights) : 0)),
+        stride(sizeof(Vertex) + (skin ? sizeof(BoneWeights) : 0) + (uv2 ? sizeof(Vec2) : 0)) {}
+
+  std::size_t skin;  ///< Offsets, or 0 when left out.
+  std::size_t uv2;
+  std::size_t stride;
+};
+
+template <class T>
+void Put(std::vector<std::byte>& bytes, std::size_t at, const T& value) {
+  std::memcpy(&bytes[at], &value, sizeof(T));
+}
+
+std::vector<std::byte> Interleaved(const Mesh& mesh, const Layout& layout) {
+  std::vector<std::byte> bytes(mesh.positions.size() * layout.stride);
+  for (std::size_t index = 0; index < mesh.positions.size(); ++index) {
+    const std::size_t at = index * layout.stride;
+    Put(bytes, at,
+        Vertex{mesh.positions[index], At(mesh.normals, index, worldUp), At(mesh.uvs, index, {}),
+               Color32::From(At(mesh.colors, index, Colors::white))});
+    if (layout.skin) Put(bytes, at + layout.skin, At(mesh.boneWeights, index, {}));
+    if (layout.uv2) Put(bytes, at + layout.uv2, At(mesh.lightmapUvs, index, {}));
   }
-  return vertices;
+  return bytes;
 }
 
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh) {
   Bind();
-  Upload<Vertex>(GL_ARRAY_BUFFER, vertices, Interleaved(mesh), GL_STATIC_DRAW);
-  SetAttribute(0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
-  SetAttribute(1, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, normal));
-  SetAttribute(2, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
-  SetAttribute(3, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
-  SetAttribute(4, 4, GL_UNSIGNED_BYTE, false, sizeof(Vertex), offsetof(Vertex, skin.bones));
-  SetAttribute(5, 4, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, skin.weights));
-  SetAttribute(9, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv2));
+  const Layout layout(mesh);
+  Upload<std::byte>(GL_ARRAY_BUFFER, vertices, Interleaved(mesh, layout), GL_STATIC_DRAW);
+  SetAttribute(0, 3, GL_FLOAT, false, layout.stride, offsetof(Vertex, position));
+  SetAttribute(1, 3, GL_FLOAT, false, layout.stride, offsetof(Vertex, normal));
+  SetAttribute(2, 2, GL_FLOAT, false, layout.stride, offsetof(Vertex, uv));
+  SetAttribute(3, 4, GL_UNSIGNED_BYTE, true, layout.stride, offsetof(Vertex, color));
+  if (layout.skin) {
+    SetAttribute(4, 4, GL_UNSIGNED_BYTE, false, layout.stride, layout.skin + offsetof(BoneWeights, bones));
+    SetAttribute(5, 4, GL_FLOAT, false, layout.stride, layout.skin + offsetof(BoneWeights, weights));
+  }
+  if (layout.uv2) SetAttribute(9, 2, GL_FLOAT, false, layout.stride, layout.uv2);
 
   std::vector<std::uint32_t> all;
   for (const auto& subMesh : mesh.subMeshes) {

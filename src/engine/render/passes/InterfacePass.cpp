@@ -1,5 +1,8 @@
 #include "engine/render/passes/InterfacePass.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/Custody.h"
 #include "engine/render/gl/GpuTexture.h"
@@ -15,6 +18,9 @@ namespace {
 constexpr int pictureUnit = 1;
 constexpr int glyphUnit = 2;
 
+/// The glyph texture's rows at the least.
+constexpr int fewestGlyphRows = 64;
+
 /// Text may spill out of its rectangle by an outline, a shadow or a descender.
 constexpr float spillPixels = 64;
 
@@ -28,10 +34,6 @@ InterfacePass::InterfacePass() {
   gl::SetAttribute(1, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
   gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
   gl::SetAttribute(3, 1, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, glyphEdge));
-
-  gl::BindTexture(glyphUnit, glyphs);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
-  gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 void InterfacePass::Begin(const Mat4& newViewProjection, const Vec2& newPixelSize) {
@@ -93,8 +95,16 @@ Rect InterfacePass::InPixels(const Node& node, const Rect& area) const {
 }
 
 void InterfacePass::UploadGlyphs() {
-  gl::BindTexture(glyphUnit, glyphs);
   const GlyphAtlas& atlas = GlyphAtlas::Shared();
+  if (atlas.UsedRows() > glyphRows) {
+    glyphRows = std::max(static_cast<int>(std::bit_ceil(static_cast<unsigned>(atlas.UsedRows()))), fewestGlyphRows);
+    glyphs.emplace(gl::Name::Kind::Texture);
+    gl::BindTexture(glyphUnit, *glyphs);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, glyphRows);
+    gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glyphRevision = -1;
+  }
+  gl::BindTexture(glyphUnit, *glyphs);
   if (std::exchange(glyphRevision, atlas.Revision()) == atlas.Revision()) return;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::side, atlas.UsedRows(), GL_RED, GL_UNSIGNED_BYTE,
                   atlas.Pixels().data());
@@ -108,6 +118,7 @@ bool InterfacePass::UseProgramFor(const UiMesh::Run& run) const {
   glUniform1i(program.Uniform("picture"), pictureUnit);
   glUniform1i(program.Uniform("glyphs"), glyphUnit);
   glUniform1f(program.Uniform("distancePerUv"), GlyphAtlas::side / (2.0F * GlyphAtlas::reach));
+  glUniform1f(program.Uniform("glyphRowsScale"), static_cast<float>(GlyphAtlas::side / glyphRows));
   glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0].x);
   return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/Gl.h"
 #include "engine/ui/UiMesh.h"
 
@@ -35,7 +37,10 @@ class InterfacePass {
 
   gl::Name vertexArray{gl::Name::Kind::VertexArray};
   gl::Name vertices{gl::Name::Kind::Buffer};
-  gl::Name glyphs{gl::Name::Kind::Texture};
+  /// The glyph sheet's rows in use, rounded up to a power of two: most of the sheet stays blank, so the texture grows
+  /// with it, and a glyph's height in the texture is rescaled exactly.
+  std::optional<gl::Name> glyphs;
+  int glyphRows = 0;
   int glyphRevision = -1;
 
   UiMesh mesh;

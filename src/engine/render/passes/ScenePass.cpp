@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <numeric>
 
 #include "engine/render/Billboards.h"
 #include "engine/render/Frustum.h"
@@ -181,11 +182,22 @@ void ScenePass::SetView(const Camera& camera, bool anythingToShade) {
 }
 
 void ScenePass::DrawOpaque(std::vector<DrawItem>& items) {
-  std::ranges::sort(items, {}, [](const DrawItem& item) { return std::pair(item.BatchKey(), item.depth); });
-  std::vector<Batch> batches = BatchesOf(items);
+  joinedParts.Join(items);
+  // Where two surfaces lie on each other the one drawn last shows. The keys hold the addresses of meshes and looks,
+  // which change from run to run, so every tie is settled by the order in which the items came.
+  std::vector<std::size_t> order(items.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_sort(order, {},
+                           [&](std::size_t index) { return std::pair(items[index].BatchKey(), items[index].depth); });
+  std::vector<DrawItem> sorted;
+  sorted.reserve(items.size());
+  for (const std::size_t index : order) sorted.push_back(items[index]);
+  std::vector<Batch> batches = BatchesOf(sorted);
   // Nearest first, by the nearest of each batch, so that the depth test spares the shading of what lies behind.
-  std::ranges::sort(batches, {}, [](Batch batch) {
-    return std::tuple(batch.front().material->GetShader()->queue, batch.front().depth, batch.front().firstSlot);
+  std::ranges::sort(batches, {}, [&](Batch batch) {
+    const DrawItem& front = batch.front();
+    return std::tuple(front.material->GetShader()->queue, front.depth, front.firstSlot,
+                      order[static_cast<std::size_t>(batch.data() - sorted.data())]);
   });
   for (const Batch batch : batches) DrawBatch(batch);
 }

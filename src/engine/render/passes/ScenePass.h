@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Surface.h"
 #include "engine/render/passes/InterfacePass.h"
+#include "engine/render/passes/JoinedParts.h"
 #include "engine/render/passes/MeshBatcher.h"
 #include "engine/render/passes/ShadowPass.h"
 
@@ -14,12 +15,19 @@ class ScenePass {
  public:
   void Draw(const Camera& camera, const gl::Surface& surface, InterfacePass& interfacePass);
 
+  /// Lets go of what was kept for the scene's figures.
+  void ReleaseScene() {
+    joinedParts.Clear();
+    shadows.ReleaseScene();
+  }
+
  private:
   void SetView(const Camera& camera, bool anythingToShade);
   void DrawOpaque(std::vector<DrawItem>& items);
   void DrawBatch(Batch batch);
 
   MeshBatcher batcher;
+  JoinedParts joinedParts;
   ShadowPass shadows;
   gl::Name viewBuffer{gl::Name::Kind::Buffer};
 };

@@ -114,6 +114,7 @@ void ShadowPass::DrawCasters(const Mat4& viewProjection, LayerMask layers, MeshB
     }
   }
   std::erase_if(motions, [&](const auto& entry) { return entry.second.lastDraw != mapDraws; });
+  joinedParts.Join(moving);
 
   gl::BindTexture(gl::shadowUnit, 0);
   mapInUse = map;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Sun.h"
+#include "engine/render/passes/JoinedParts.h"
 #include "engine/render/passes/MeshBatcher.h"
 
 namespace sorvane {
@@ -25,6 +26,9 @@ class ShadowPass {
   ShadowPass();
 
   Result Draw(const Camera& camera, const Sun& sun, MeshBatcher& batcher);
+
+  /// Lets go of what was kept for the scene's figures.
+  void ReleaseScene() { joinedParts.Clear(); }
 
   /// The map that the last draw made.
   GLuint Map() const { return mapInUse; }
@@ -89,6 +93,7 @@ class ShadowPass {
   /// Whether `map` shows what `stillMap` does outside `covered`, which the moving casters drawn into it cover.
   bool mapFollowsStill = false;
   std::vector<Patch> covered;
+  JoinedParts joinedParts;
 };
 
 }  // namespace sorvane
