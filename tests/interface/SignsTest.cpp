@@ -56,6 +56,10 @@ TEST(ClearOfInterface, ASlidSignKeepsOffTheSignsAlreadyPlacedOrStaysWhereItRests
       {"alone", topBar, {}, Vec2{0, -54}},
       {"with one far off", topBar, {{{800, 100}, {860, 130}}}, Vec2{0, -54}},
       {"with one where it would go", topBar, {{{300, 470}, {360, 500}}}, Vec2{-64.5F, -54}},
+      {"with copies of one where it would go",
+       topBar,
+       {{{300, 470}, {360, 500}}, {{800, 100}, {860, 130}}, {{300, 470}, {360, 500}}, {{300, 470}, {360, 500}}},
+       Vec2{-64.5F, -54}},
       {"with a row where it would go",
        topBar,
        {{{200, 470}, {260, 500}}, {{300, 470}, {360, 500}}, {{400, 470}, {460, 500}}},
@@ -70,6 +74,18 @@ TEST(ClearOfInterface, ASlidSignKeepsOffTheSignsAlreadyPlacedOrStaysWhereItRests
       EXPECT_THAT(*way, IsNear(*one.way)) << one.what;
     }
   }
+}
+
+/// The screen's box around a sign's model, as it is drawn.
+Rect DrawnOnScreen(const Node& sign, const Camera& camera) {
+  const Bounds bounds = sign.Get<Renderer>()->mesh->GetBounds();
+  Rect area{Vec2{unlimited}, Vec2{-unlimited}};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                  corner & 4 ? bounds.max.z : bounds.min.z};
+    area.Include(Vec2(camera.WorldToScreen(sign.TransformPoint(at))));
+  }
+  return area;
 }
 
 class SignsOverTheShop : public FurnishingTest {
@@ -144,15 +160,8 @@ TEST_F(SignsOverTheShop, ALockSlidInFrontOfTheShopsFurnitureAnswersATapOnWhatIsS
       "rightdrag 300 300 700 300 1\nwait 1\nwheel 6\nwait 1.2");
   const Ref<Node> lock = Scene::Find("UnlockRoom_1");
   ASSERT_TRUE(lock && lock->Active());
-  const Ref<Node> sign = lock->Find("Sign");
   const Camera& camera = *SC::cameraManager->mainCamera;
-  const Bounds bounds = sign->Get<Renderer>()->mesh->GetBounds();
-  Rect drawn{Vec2{unlimited}, Vec2{-unlimited}};
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                  corner & 4 ? bounds.max.z : bounds.min.z};
-    drawn.Include(Vec2(camera.WorldToScreen(sign->TransformPoint(at))));
-  }
+  const Rect drawn = DrawnOnScreen(*lock->Find("Sign"), camera);
   // A point of its face where the first thing the pointer's ray meets is furniture standing nearer.
   std::optional<Vec2> overFurniture;
   constexpr int steps = 8;
@@ -213,18 +222,7 @@ TEST_F(SignsOverTheShop, ARoomsLockKeepsItsSizeAsTheViewZoomsAndStaysBelowTheRow
   ASSERT_TRUE(lock && lock->Active());
   const Vec3 rest = lock->Position();
   const Camera& camera = *SC::cameraManager->mainCamera;
-  // Around the badge's model, as it is drawn.
-  const auto drawn = [&] {
-    const Ref<Node> sign = lock->Find("Sign");
-    const Bounds bounds = sign->Get<Renderer>()->mesh->GetBounds();
-    Rect area{Vec2{unlimited}, Vec2{-unlimited}};
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                    corner & 4 ? bounds.max.z : bounds.min.z};
-      area.Include(Vec2(camera.WorldToScreen(sign->TransformPoint(at))));
-    }
-    return area;
-  };
+  const auto drawn = [&] { return DrawnOnScreen(*lock->Find("Sign"), camera); };
 
   std::vector<float> heights;
   for (const float fieldOfView : {60.0F, 40.0F, 19.0F}) {
