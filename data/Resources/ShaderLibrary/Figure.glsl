@@ -11,10 +11,17 @@ vec3 InFold(Fragment f, vec3 dye, float openness) {
 }
 
 // Only what stands well before a figure shades it: the shadow map is too coarse for more, and in the shop, whose camera
-// is far away, a customer stands inside the double that casts her shadow.
+// is far away, a customer stands inside the double that casts her shadow. Where the map's texels are wide on the
+// screen, as close to a figure, a shadow's edge would step from texel to texel across her: the renderer then asks for
+// the softer look, which costs the rasteriser three looks into the map.
 float FigureSunlit(Fragment f) {
   float clearance = distance(f.position, cameraPosition.xyz) > 10.0 ? 4.0 : toSun.w * 24.0;
-  return SoftlySunlitAt(InShadowMap(f) + mat3(shadowMatrix) * toSun.xyz * clearance);
+  vec3 at = InShadowMap(f) + mat3(shadowMatrix) * toSun.xyz * clearance;
+#ifdef SOFT_SHADOWS
+  return SoftlySunlitAt(at);
+#else
+  return SunlitAt(at);
+#endif
 }
 
 // How much of the sun a surface catches when light wraps around it.

@@ -54,6 +54,8 @@ Ref<Camera> Camera::Main() {
 
 void Camera::Render() { FrameRenderer::DrawIntoTarget(*this); }
 
+float Camera::UnitsPerPixel(float depth) const { return Lens(*this, depth).first; }
+
 Vec2 Camera::PixelSize() const { return target ? Vec2{target->Width(), target->Height()} : Screen::Size(); }
 float Camera::Aspect() const { return PixelSize().x / PixelSize().y; }
 

@@ -46,6 +46,8 @@ class Camera final : public Component {
   void Render();
 
   Vec2 PixelSize() const;
+  /// World units across one pixel at that distance ahead.
+  float UnitsPerPixel(float depth) const;
   float Aspect() const;
   Mat4 View() const;
   Mat4 Projection() const;

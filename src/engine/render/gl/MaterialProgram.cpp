@@ -44,7 +44,8 @@ MaterialProgram::MaterialProgram(const Shader& shader, const std::string& defini
   if (program.Use()) glUniform1i(program.Uniform("shadowMap"), shadowUnit);
 }
 
-const MaterialProgram* MaterialProgram::Use(const Material& material, bool skinned, bool receivesShadows) {
+const MaterialProgram* MaterialProgram::Use(const Material& material, bool skinned, bool receivesShadows,
+                                            bool softShadows) {
   const Shader& shader = *material.GetShader();
   std::string definitions = skinned ? "#define SKINNED\n" : "";
   for (const std::string& keyword : material.Keywords()) {
@@ -52,6 +53,7 @@ const MaterialProgram* MaterialProgram::Use(const Material& material, bool skinn
   }
   // Looking up a picture of one pixel costs as much as any other, so a shader may leave it out.
   if (shader.UsesKeyword("UNTEXTURED") && Untextured(material)) definitions += "#define UNTEXTURED\n";
+  if (softShadows && shader.UsesKeyword("SOFT_SHADOWS")) definitions += "#define SOFT_SHADOWS\n";
 
   if (!shader.gpu.resource) shader.gpu.resource = std::make_unique<Variants>();
   auto& variants = static_cast<Variants&>(*shader.gpu.resource).byDefinitions;

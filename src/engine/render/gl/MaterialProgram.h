@@ -14,7 +14,8 @@ class MaterialProgram {
   MaterialProgram(const Shader& shader, const std::string& definitions);
 
   /// Makes the material's program current, with its values, textures and draw state. Null when it does not compile.
-  static const MaterialProgram* Use(const Material& material, bool skinned, bool receivesShadows);
+  /// With `softShadows` a shader that can blend its shadows' edges over a few texels does.
+  static const MaterialProgram* Use(const Material& material, bool skinned, bool receivesShadows, bool softShadows);
 
   GLint BoneCountLocation() const { return boneCount; }
 

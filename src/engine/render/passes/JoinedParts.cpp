@@ -109,6 +109,7 @@ void JoinedParts::Join(std::vector<DrawItem>& items) {
     together.firstSlot = 0;
     together.slotCount = 1;
     together.depth = std::ranges::min(group, {}, &DrawItem::depth)->depth;
+    together.nearest = std::ranges::min(group, {}, &DrawItem::nearest)->nearest;
     joinedItems.emplace_back(std::ranges::min(group), together);
     gone.insert(gone.end(), group.begin(), group.end());
   }

@@ -20,6 +20,7 @@ struct DrawItem {
   bool mirrored = false;
   bool receivesShadows = false;
   float depth = 0;
+  float nearest = 0;  ///< How far ahead of the camera its nearest part may lie.
 
   /// A renderer's mesh and place, without sub-meshes or material.
   static DrawItem For(const Renderer& renderer);

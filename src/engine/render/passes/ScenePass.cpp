@@ -35,6 +35,13 @@ struct ViewBlock {
 /// The shaders' clock starts again before a float grows too coarse to animate with.
 constexpr double shaderClockPeriod = 3600;
 
+/// In pixels: a texel of the shadow map wider than this on the screen shows as a step along a shadow's edge.
+constexpr float widestUnseenStep = 3;
+
+/// Nearer than this, as the figures' shaders also count it, a shadow's edge runs along a figure at so low an angle that
+/// its steps stretch across her whatever a texel's size on the screen.
+constexpr float seenClose = 10;
+
 /// After everything that the world's own shaders ask for.
 constexpr int onTopQueue = 100000;
 
@@ -75,6 +82,7 @@ class View {
     if (!item.material || !item.material->GetShader() || item.mesh->subMeshes[item.firstSlot].empty()) return;
     const Shader& shader = *item.material->GetShader();
     item.depth = DepthOf(bounds.Center());
+    item.nearest = item.depth - length(bounds.Size()) / 2;
     if (shader.blend == Shader::Blend::Opaque) {
       item.depth += length(bounds.Size()) / 2;  // The ground comes last, when most of it is covered.
       opaque.push_back(item);
@@ -133,6 +141,7 @@ const Sun* SunFor(const Camera& camera) {
 }  // namespace
 
 void ScenePass::Draw(const Camera& camera, const gl::Surface& surface, InterfacePass& interfacePass) {
+  viewer = &camera;
   View view(camera);
   SetView(camera, std::ranges::any_of(view.opaque, &DrawItem::receivesShadows));
   surface.BindSmoothed();
@@ -164,8 +173,10 @@ void ScenePass::SetView(const Camera& camera, bool anythingToShade) {
                   .toSun = {worldUp, 0},
                   .skyLight = Vec4{1},
                   .groundLight = Vec4{1}};
+  shadowTexel = 0;
   if (const Sun* sun = SunFor(camera)) {
     const ShadowPass::Result shadow = anythingToShade ? shadows.Draw(camera, *sun, batcher) : ShadowPass::Result{};
+    shadowTexel = shadow.texelSize;
     block.shadowMatrix = shadow.worldToMap;
     block.toSun = {-sun->node->Forward(), shadow.texelSize};
     block.sunLight = gl::ToLinear(sun->color) * sun->intensity;
@@ -202,9 +213,17 @@ void ScenePass::DrawOpaque(std::vector<DrawItem>& items) {
   for (const Batch batch : batches) DrawBatch(batch);
 }
 
+bool ScenePass::StepsShow(Batch batch) const {
+  if (shadowTexel <= 0 || !batch.front().receivesShadows) return false;
+  const float nearest = std::ranges::min(batch, {}, &DrawItem::nearest).nearest;
+  return nearest < seenClose ||
+         shadowTexel > widestUnseenStep * viewer->UnitsPerPixel(std::max(nearest, viewer->nearPlane));
+}
+
 void ScenePass::DrawBatch(Batch batch) {
   const DrawItem& item = batch.front();
-  if (const auto* program = gl::MaterialProgram::Use(*item.material, item.skin != nullptr, item.receivesShadows)) {
+  if (const auto* program =
+          gl::MaterialProgram::Use(*item.material, item.skin != nullptr, item.receivesShadows, StepsShow(batch))) {
     RenderStats::Last().triangles += batcher.Draw(batch, program->BoneCountLocation());
   }
 }

@@ -25,7 +25,11 @@ class ScenePass {
   void SetView(const Camera& camera, bool anythingToShade);
   void DrawOpaque(std::vector<DrawItem>& items);
   void DrawBatch(Batch batch);
+  /// Whether a texel of the shadow map is wide enough on the screen, where the batch lies, for its steps to show.
+  bool StepsShow(Batch batch) const;
 
+  const Camera* viewer = nullptr;
+  float shadowTexel = 0;  ///< World units across a texel of this view's shadow map, or 0 without one.
   MeshBatcher batcher;
   JoinedParts joinedParts;
   ShadowPass shadows;
