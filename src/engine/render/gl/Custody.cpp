@@ -21,7 +21,7 @@ namespace gl {
 namespace {
 
 constexpr double undrawnSeconds = 1;
-constexpr int drawsPerHandOver = 32;
+constexpr int drawsPerHandOver = 128;
 constexpr int mostTrianglesWaiting = 22'000;
 
 /// By `Name::Kind`; programs are deleted one at a time.
