@@ -55,6 +55,11 @@ void Custody::EndFrame() {
 void Custody::Drew(int triangles) {
   trianglesSince += triangles;
   if (++drawsSince < drawsPerHandOver && trianglesSince < trianglesPerHandOver) return;
+  HandOver();
+}
+
+void Custody::HandOver() {
+  if (drawsSince == 0) return;
   // A graphics card draws what it is sent on its own; only a rasteriser in memory keeps it there meanwhile.
   if (DrawsInSoftware()) {
     for (; !waiting.empty() && trianglesWaiting + trianglesSince > mostTrianglesWaiting; waiting.pop_front()) {

@@ -34,6 +34,10 @@ class Custody {
   /// once.
   void Drew(int triangles);
 
+  /// Hands over at once whatever has been drawn since the last part, as before a program is compiled: the rasteriser
+  /// then draws it meanwhile.
+  void HandOver();
+
   /// The copy in the slot, one uploaded while drawn, is drawn: it is let go once it has been a second undrawn, and its
   /// owner makes it again when it is next drawn.
   void Drawn(const GpuSlot& slot);

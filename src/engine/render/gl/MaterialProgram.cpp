@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/render/gl/Custody.h"
 #include "engine/render/gl/GpuTexture.h"
 
 namespace sorvane::gl {
@@ -57,6 +58,8 @@ const MaterialProgram* MaterialProgram::Use(const Material& material, bool skinn
 
   if (!shader.gpu.resource) shader.gpu.resource = std::make_unique<Variants>();
   auto& variants = static_cast<Variants&>(*shader.gpu.resource).byDefinitions;
+  // Compiling takes long: the rasteriser may draw what waits meanwhile.
+  if (!variants.contains(definitions)) Custody::Renderer().HandOver();
   const MaterialProgram& variant = variants.try_emplace(definitions, shader, definitions).first->second;
   if (!variant.program.Use()) return nullptr;
 
