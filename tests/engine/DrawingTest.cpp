@@ -16,6 +16,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "support/EngineTest.h"
@@ -242,6 +243,39 @@ TEST_F(DrawingTest, WhatTakesTurnsOnTheScreenLetsGoOfItsCopyOnceUnseenAndLooksTh
   turn->node->SetActive(true);
   EXPECT_TRUE(std::ranges::equal(Picture()->Pixels(), before->Pixels()));
   EXPECT_TRUE(square->gpu.resource && red->gpu.resource);
+}
+
+/// Pictures still packed when first drawn are decoded beside the drawing; the same pictures decoded before are decoded
+/// as they are drawn. The picture is of an odd size, with soft edges, and drawn smaller than it is.
+TEST_F(DrawingTest, APictureDecodedBesideTheDrawingLooksAsOneDecodedAsItIsDrawn) {
+  Texture art(61, 45);
+  for (int y = 0; y < art.Height(); ++y) {
+    for (int x = 0; x < art.Width(); ++x)
+      art.SetPixel(x, y, Color{x / 60.0F, static_cast<float>(y % 7) / 6, 0.5F, (x + y + 1) / 105.0F});
+  }
+  const std::string png = art.ToPng();
+  square->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  const MaterialPtr pictured = Paint(Colors::white, "ElementShader");
+  Square({0, 2.5F, 0}, pictured)->node->SetLocalScale(Vec3{2});
+  const Ref<Canvas> canvas = Canvas::Create("Canvas", Canvas::Mode::Overlay);
+  canvas->referenceSize = {side, side};
+  const Ref<Image> image =
+      UiRect::AddChild(canvas->node, "Image")->Place(Anchor::bottom, {0, 5}, {40, 30}).node->Add<Image>();
+
+  std::vector<TexturePtr> pictures;
+  for (const bool packed : {true, false}) {
+    const TexturePtr surface = packed ? Texture::FromPngOnDemand(png) : Texture::FromPng(png);
+    const TexturePtr interface = packed ? Texture::FromPngOnDemand(png) : Texture::FromPng(png);
+    ASSERT_TRUE(surface && interface);
+    pictured->SetTexture("_MainTex", surface);
+    image->sprite = Sprite::Of(interface);
+    pictures.push_back(Picture());
+    if (packed) {
+      EXPECT_FALSE(surface->Packed().empty() || interface->Packed().empty()) << "Only drawn, they stay packed.";
+    }
+  }
+  EXPECT_TRUE(std::ranges::equal(pictures[0]->Pixels(), pictures[1]->Pixels()));
+  for (const int y : {75, 20}) EXPECT_THAT(pictures[0]->GetPixel(50, y), testing::Not(LooksLike(Colors::black))) << y;
 }
 
 /// Counts how often it is freed, and where.

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <png.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -19,24 +20,51 @@ constexpr int largestSide = 8192;
 constexpr long largestArea = 4096L * 4096;
 constexpr int channels = 4;
 
-/// Picture files run from the top row down.
-std::vector<Color32> UpsideDown(const Color32* pixels, int width, int height) {
-  std::vector<Color32> flipped;
-  flipped.reserve(static_cast<std::size_t>(width) * height);
-  for (std::ptrdiff_t y = height - 1; y >= 0; --y)
-    flipped.insert(flipped.end(), pixels + y * width, pixels + (y + 1) * width);
-  return flipped;
+/// What a picture file is read from.
+struct Reading {
+  std::string_view bytes;
+  std::size_t at = 0;
+};
+
+void ReadSome(png_structp png, png_bytep into, std::size_t count) {
+  auto& reading = *static_cast<Reading*>(png_get_io_ptr(png));
+  if (count > reading.bytes.size() - reading.at) png_error(png, "the picture ends early");
+  std::memcpy(into, reading.bytes.data() + reading.at, count);
+  reading.at += count;
+}
+
+void Quietly(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// Reads every row of the picture as four channels of eight bits, the last row first, into `into`. Grey, palettes,
+/// a transparent colour and sixteen bits a channel become that as they are in any picture viewer: sixteen bits keep
+/// their upper eight. The picture's gamma is left as it is.
+bool ReadRows(png_structp png, png_infop info, Reading& reading, std::span<Color32> into) {
+  // Only plain values live here across the jump back: an error in the file returns through this point.
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_read_fn(png, &reading, ReadSome);
+  png_read_info(png, info);
+  const auto width = static_cast<std::size_t>(png_get_image_width(png, info));
+  const auto height = static_cast<std::size_t>(png_get_image_height(png, info));
+  if (width * height != into.size()) return false;
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != width * sizeof(Color32)) return false;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (std::size_t row = 0; row < height; ++row)
+      png_read_row(png, reinterpret_cast<png_bytep>(into.data() + (height - 1 - row) * width), nullptr);
+  }
+  return true;
 }
 
 /// Empty when the bytes are damaged.
-std::vector<Color32> Decoded(const std::string& png) {
-  int width = 0;
-  int height = 0;
-  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width, &height,
-                            nullptr, channels),
-      stbi_image_free);
-  return decoded ? UpsideDown(reinterpret_cast<const Color32*>(decoded.get()), width, height) : std::vector<Color32>{};
+std::vector<Color32> Decoded(const std::string& png, int width, int height) {
+  std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
+  if (!Texture::DecodePng(png, pixels)) pixels.clear();
+  return pixels;
 }
 
 }  // namespace
@@ -48,7 +76,7 @@ Texture::Texture(int width, int height, Color32 fill)
 
 TexturePtr Texture::FromPng(std::string_view bytes) {
   TexturePtr texture = FromPngOnDemand(std::string(bytes));
-  if (texture) texture->pixels = Decoded(std::exchange(texture->undecoded, {}));
+  if (texture) texture->pixels = Decoded(std::exchange(texture->undecoded, {}), texture->width, texture->height);
   return texture && !texture->pixels.empty() ? texture : nullptr;
 }
 
@@ -65,9 +93,18 @@ TexturePtr Texture::FromPngOnDemand(std::string bytes) {
   return fits ? texture : nullptr;
 }
 
+bool Texture::DecodePng(std::string_view bytes, std::span<Color32> into) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quietly, Quietly);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Reading reading{bytes};
+  const bool read = info && ReadRows(png, info, reading, into);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return read;
+}
+
 std::span<const Color32> Texture::Pixels() const {
   if (undecoded.empty()) return pixels;
-  pixels = Decoded(std::exchange(undecoded, {}));
+  pixels = Decoded(std::exchange(undecoded, {}), width, height);
   if (pixels.empty()) {
     // Its header may claim any size: it shows as one clear pixel rather than as room for all that it claims.
     Log::Warning("The picture " + name + " is damaged");

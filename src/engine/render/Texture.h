@@ -34,6 +34,9 @@ class Texture {
   /// The same, but only the size is read now, and the pixels when they are first asked for: most of a scene's pictures
   /// are not in its first frame. Until then the texture belongs to one thread at a time.
   static TexturePtr FromPngOnDemand(std::string bytes);
+  /// Decodes a picture file into pixels of the size that its header gives, the last row first; false when the bytes
+  /// are damaged. Any thread may decode.
+  static bool DecodePng(std::string_view bytes, std::span<Color32> into);
   std::string ToPng() const;
 
   static const TexturePtr& White();
@@ -43,6 +46,8 @@ class Texture {
   int Height() const { return height; }
 
   std::span<const Color32> Pixels() const;
+  /// The packed bytes of a picture whose pixels nobody has asked for yet, else nothing.
+  std::string_view Packed() const { return undecoded; }
   std::span<Color32> EditPixels();
 
   /// Outside the picture, reading gives the nearest edge and writing does nothing.

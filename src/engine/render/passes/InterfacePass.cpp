@@ -132,6 +132,11 @@ void InterfacePass::Flush() {
   gl::Apply({.blend = Shader::Blend::Alpha, .premultiplied = true, .testsDepth = testsDepth});
   UploadGlyphs();
 
+  std::vector<const Texture*> pictures;
+  for (const UiMesh::Run& run : drawn.Runs()) {
+    if (run.texture) pictures.push_back(run.texture);
+  }
+  gl::Prepare(pictures, gl::TextureUse::Interface);
   for (const UiMesh::Run& run : drawn.Runs()) {
     if (!UseProgramFor(run)) continue;
     gl::Bind(pictureUnit, run.texture ? *run.texture : *Texture::White(), gl::TextureUse::Interface);
@@ -145,6 +150,7 @@ void InterfacePass::Flush() {
     ++RenderStats::Last().draws;
     RenderStats::Last().triangles += run.count / 3;
   }
+  gl::DropPrepared(gl::TextureUse::Interface);
 }
 
 }  // namespace sorvane

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include <unordered_set>
 
 #include "engine/render/Billboards.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/MaterialProgram.h"
 #include "engine/scene/ActiveSet.h"
 #include "engine/scene/Node.h"
@@ -130,6 +132,25 @@ class View {
   std::deque<Mesh> built;
 };
 
+/// Sets the pictures of what the view shows decoding, so that they are ready when drawn.
+void PrepareTextures(const std::vector<DrawItem>& opaque, const std::vector<Layered>& layered) {
+  std::vector<const Texture*> textures;
+  std::unordered_set<const Material*> looks;
+  const auto add = [&](const DrawItem& item) {
+    if (!looks.insert(item.material).second) return;
+    const Material& material = *item.material;
+    for (const Shader::Property& property : material.GetShader()->properties) {
+      if (property.kind != Shader::Kind::Texture) continue;
+      if (const Texture* texture = material.GetTexture(property.name).get()) textures.push_back(texture);
+    }
+  };
+  std::ranges::for_each(opaque, add);
+  for (const Layered& thing : layered) {
+    if (thing.item.mesh) add(thing.item);
+  }
+  gl::Prepare(textures, gl::TextureUse::Surface);
+}
+
 const Sun* SunFor(const Camera& camera) {
   const auto& suns = ActiveSet<Sun>::All();
   const auto seen =
@@ -143,6 +164,7 @@ const Sun* SunFor(const Camera& camera) {
 void ScenePass::Draw(const Camera& camera, const gl::Surface& surface, InterfacePass& interfacePass) {
   viewer = &camera;
   View view(camera);
+  PrepareTextures(view.opaque, view.layered);
   SetView(camera, std::ranges::any_of(view.opaque, &DrawItem::receivesShadows));
   surface.BindSmoothed();
   camera.clearsColor ? gl::Clear(camera.clearColor) : gl::ClearDepth();
@@ -165,6 +187,7 @@ void ScenePass::Draw(const Camera& camera, const gl::Surface& surface, Interface
   }
   drawMeshes();
   interfacePass.Flush();
+  gl::DropPrepared(gl::TextureUse::Surface);
 }
 
 void ScenePass::SetView(const Camera& camera, bool anythingToShade) {
