@@ -27,10 +27,10 @@ void RunCrowded(Driver& driver, float seconds) {
   shop.maxCustomersInSorvane = limit;
 }
 
-std::vector<double> LogicTimes(Driver& driver) {
+std::vector<double> LogicTimes(Driver& driver, float seconds = measuredSeconds) {
   RunCrowded(driver, 60);
   driver.Stats() = {};
-  RunCrowded(driver, measuredSeconds);
+  RunCrowded(driver, seconds);
   return driver.Stats().logicMs;
 }
 
@@ -53,18 +53,27 @@ void MultiplyFurniture(const Path& file, int times) {
 }
 
 double MedianLogic(const Bench& bench, int times) {
+  std::filesystem::remove_all(bench.options.home);
   bench.UseHome("full-shop");
   MultiplyFurniture(bench.options.home / "SAVED_DESIGNS/House_01.xml", times);
   Driver driver(bench.options);
   driver.FinishLoading();
   SC::customersManger->maxCustomersInSorvane *= times;
-  return Percentile(LogicTimes(driver), 0.5);
+  return Percentile(LogicTimes(driver, measuredSeconds / 2), 0.5);
 }
 
+/// The machine's pace drifts over the minutes that this takes, and a slower spell would weigh on one of the two alone:
+/// they are measured in turn, a round at a time, each round in the other order, and the median round is taken.
 const Benchmark scaling("four-shops", [](Bench& bench) {
-  const double single = MedianLogic(bench, 1);
-  std::filesystem::remove_all(bench.options.home);
-  Bench::Report("cost of four times the elements and customers", MedianLogic(bench, 4) / single, "times", 5);
+  constexpr int rounds = 3;
+  std::vector<double> ratios;
+  for (int round = 0; round < rounds; ++round) {
+    const bool singleFirst = round % 2 == 0;
+    const double first = MedianLogic(bench, singleFirst ? 1 : 4);
+    const double second = MedianLogic(bench, singleFirst ? 4 : 1);
+    ratios.push_back(singleFirst ? second / first : first / second);
+  }
+  Bench::Report("cost of four times the elements and customers", Percentile(ratios, 0.5), "times", 4.5);
 });
 
 const Benchmark fullShop("full-shop", [](Bench& bench) {
