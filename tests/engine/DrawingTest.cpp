@@ -1,9 +1,11 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <thread>
 
 #include "engine/base/Strings.h"
+#include "engine/platform/Background.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderStats.h"
@@ -276,6 +278,35 @@ TEST_F(DrawingTest, APictureDecodedBesideTheDrawingLooksAsOneDecodedAsItIsDrawn)
   }
   EXPECT_TRUE(std::ranges::equal(pictures[0]->Pixels(), pictures[1]->Pixels()));
   for (const int y : {75, 20}) EXPECT_THAT(pictures[0]->GetPixel(50, y), testing::Not(LooksLike(Colors::black))) << y;
+}
+
+/// Work that holds every helper thread, such as slow web requests, must not hold up the drawing of a new picture.
+TEST_F(DrawingTest, APictureWhoseDecodingWaitsBehindOtherWorkIsDecodedByTheDrawingThread) {
+  constexpr int helpers = 4;
+  std::atomic<int> busy = 0;
+  std::atomic<bool> released = false;
+  for (int helper = 0; helper < helpers; ++helper) {
+    Background::Post([&] {
+      ++busy;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!released && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+      --busy;
+    });
+  }
+  while (busy < helpers) std::this_thread::yield();
+
+  square->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  const MaterialPtr pictured = Paint(Colors::white, "ElementShader");
+  pictured->SetTexture("_MainTex", Texture::FromPngOnDemand(Texture(8, 8, Color32::From(Colors::red)).ToPng()));
+  Square({}, pictured);
+  const auto start = std::chrono::steady_clock::now();
+  const TexturePtr picture = Picture();
+  const auto taken = std::chrono::steady_clock::now() - start;
+  released = true;
+  while (busy > 0) std::this_thread::yield();
+
+  EXPECT_LT(taken, std::chrono::seconds(5));
+  EXPECT_THAT(picture->GetPixel(side / 2, side / 2), LooksLike(Colors::red));
 }
 
 /// Counts how often it is freed, and where.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <deque>
 #include <optional>
@@ -115,7 +116,8 @@ void UploadLevels(const Levels& levels, TextureUse use, bool repeats) {
 /// many bytes are decoded ahead at once, since a scene's first frame, which uploads the most, is when the game needs
 /// the most memory: the rest wait until those before them are bound. Their room is taken on the drawing thread, so
 /// that the memory comes back to where the drawing thread takes it again rather than staying with the decoding
-/// threads.
+/// threads. A decoding that no thread has begun by the time its picture is bound is left to the drawing thread, which
+/// so never waits behind other work given to those threads.
 class Decodings {
  public:
   void Start(const Texture& texture, TextureUse use) {
@@ -132,8 +134,8 @@ class Decodings {
     if (entry == entries.end()) return false;
     const bool started = entry->decoded.Started();
     if (started) underWay -= entry->bytes;
-    const bool made = started && entry->decoded.Result();
-    if (made) UploadLevels(*entry->levels, use, texture.repeats);
+    const bool made = started && entry->work->begun.exchange(true) && entry->decoded.Result();
+    if (made) UploadLevels(entry->work->levels, use, texture.repeats);
     entries.erase(entry);
     StartWhileRoom();
     return made;
@@ -150,11 +152,18 @@ class Decodings {
   }
 
  private:
+  /// Shared by the drawing thread and the one that decodes.
+  struct Work {
+    explicit Work(glm::ivec2 size) : levels(size) {}
+    Levels levels;
+    std::atomic<bool> begun = false;  ///< By whichever thread comes first.
+  };
+
   struct Entry {
     const Texture* texture;
     TextureUse use;
     std::size_t bytes;
-    std::shared_ptr<Levels> levels;
+    std::shared_ptr<Work> work;
     Pending<bool> decoded;
 
     bool Is(const Texture& other, TextureUse otherUse) const { return texture == &other && use == otherUse; }
@@ -167,11 +176,11 @@ class Decodings {
       if (entry.decoded.Started()) continue;
       if (underWay > 0 && underWay + entry.bytes > bytesAhead) return;
       underWay += entry.bytes;
-      entry.levels = std::make_shared<Levels>(glm::ivec2{entry.texture->Width(), entry.texture->Height()});
+      entry.work = std::make_shared<Work>(glm::ivec2{entry.texture->Width(), entry.texture->Height()});
       entry.decoded =
-          Pending<bool>([packed = std::string(entry.texture->Packed()), levels = entry.levels, use = entry.use] {
-            if (!Texture::DecodePng(packed, levels->Largest())) return false;
-            levels->MakeSmaller(use);
+          Pending<bool>([packed = std::string(entry.texture->Packed()), work = entry.work, use = entry.use] {
+            if (work->begun.exchange(true) || !Texture::DecodePng(packed, work->levels.Largest())) return false;
+            work->levels.MakeSmaller(use);
             return true;
           });
     }
