@@ -42,6 +42,9 @@ bool ReadRows(png_structp png, png_infop info, Reading& reading, std::span<Color
   // Only plain values live here across the jump back: an error in the file returns through this point.
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &reading, ReadSome);
+  // As the game's pictures have always been read: a checksum that does not match is no reason to lose a picture.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
   const auto width = static_cast<std::size_t>(png_get_image_width(png, info));
   const auto height = static_cast<std::size_t>(png_get_image_height(png, info));
