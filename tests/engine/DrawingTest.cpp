@@ -280,12 +280,12 @@ TEST_F(DrawingTest, APictureDecodedBesideTheDrawingLooksAsOneDecodedAsItIsDrawn)
   for (const int y : {75, 20}) EXPECT_THAT(pictures[0]->GetPixel(50, y), testing::Not(LooksLike(Colors::black))) << y;
 }
 
-/// Work that holds every helper thread, such as slow web requests, must not hold up the drawing of a new picture.
+/// Work that holds every worker thread, such as slow web requests, must not hold up the drawing of a new picture.
 TEST_F(DrawingTest, APictureWhoseDecodingWaitsBehindOtherWorkIsDecodedByTheDrawingThread) {
-  constexpr int helpers = 4;
+  constexpr int workers = 4;
   std::atomic<int> busy = 0;
   std::atomic<bool> released = false;
-  for (int helper = 0; helper < helpers; ++helper) {
+  for (int worker = 0; worker < workers; ++worker) {
     Background::Post([&] {
       ++busy;
       const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -293,7 +293,7 @@ TEST_F(DrawingTest, APictureWhoseDecodingWaitsBehindOtherWorkIsDecodedByTheDrawi
       --busy;
     });
   }
-  while (busy < helpers) std::this_thread::yield();
+  while (busy < workers) std::this_thread::yield();
 
   square->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   const MaterialPtr pictured = Paint(Colors::white, "ElementShader");
