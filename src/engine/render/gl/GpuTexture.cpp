@@ -122,6 +122,7 @@ class Decodings {
  public:
   void Start(const Texture& texture, TextureUse use) {
     if (std::ranges::any_of(entries, [&](const Entry& entry) { return entry.Is(texture, use); })) return;
+    // The smaller levels add a third to the picture, at the most.
     const auto bytes = static_cast<std::size_t>(texture.Width()) * texture.Height() * sizeof(Color32) * 4 / 3;
     entries.push_back({.texture = &texture, .use = use, .bytes = bytes});
     StartWhileRoom();
