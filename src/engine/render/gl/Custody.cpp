@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/Immortal.h"
 
@@ -23,10 +25,21 @@ namespace {
 constexpr double undrawnSeconds = 1;
 constexpr int drawsPerHandOver = 128;
 constexpr int mostTrianglesWaiting = 22'000;
+constexpr auto drawnCheckStep = std::chrono::microseconds(200);
 
 /// By `Name::Kind`; programs are deleted one at a time.
 const std::array deleters = {glDeleteBuffers, glDeleteVertexArrays, glDeleteTextures, glDeleteRenderbuffers,
                              glDeleteFramebuffers};
+
+/// Checks the fence between short sleeps rather than sleep until the rasteriser signals it: woken by the signal, this
+/// thread would take a core from the rasteriser's threads just as they start on the next part, and all of a part's
+/// threads wait for the slowest of them.
+void AwaitDrawn(GLsync drawn) {
+  for (GLint status = GL_UNSIGNALED;; std::this_thread::sleep_for(drawnCheckStep)) {
+    glGetSynciv(drawn, GL_SYNC_STATUS, 1, nullptr, &status);
+    if (status == GL_SIGNALED) return;
+  }
+}
 
 }  // namespace
 
@@ -62,15 +75,18 @@ void Custody::HandOver() {
   if (drawsSince == 0) return;
   // A graphics card draws what it is sent on its own; only a rasteriser in memory keeps it there meanwhile.
   if (DrawsInSoftware()) {
-    for (; !waiting.empty() && trianglesWaiting + trianglesSince > mostTrianglesWaiting; waiting.pop_front()) {
-      glClientWaitSync(waiting.front().drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    // This part is handed over first, so that it is drawn while the thread waits for those before it.
+    waiting.push_back({glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), trianglesSince});
+    trianglesWaiting += trianglesSince;
+    glFlush();
+    for (; waiting.size() > 1 && trianglesWaiting > mostTrianglesWaiting; waiting.pop_front()) {
+      AwaitDrawn(waiting.front().drawn);
       glDeleteSync(waiting.front().drawn);
       trianglesWaiting -= waiting.front().triangles;
     }
-    waiting.push_back({glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), trianglesSince});
-    trianglesWaiting += trianglesSince;
+  } else {
+    glFlush();
   }
-  glFlush();
   drawsSince = 0;
   trianglesSince = 0;
 }

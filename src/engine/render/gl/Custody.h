@@ -29,9 +29,9 @@ class Custody {
   /// To follow every draw call, with the triangles it drew. A rasteriser that gathers a whole pass before it draws
   /// would otherwise sit idle while the pass is sent; handed over in parts, the first are drawn while the later are
   /// still being prepared. Fewer calls per part lose more to the hand-overs than they gain. A rasteriser in memory
-  /// holds what is handed over until it is drawn, and gathers faster than it draws, so there a part waits to be handed
-  /// over while those before it hold too many triangles: a frame of a few large meshes would otherwise hold all at
-  /// once.
+  /// holds what is handed over until it is drawn, and gathers faster than it draws, so there the drawing waits, once a
+  /// part is handed over, while it and those before it hold too many triangles: a frame of a few large meshes would
+  /// otherwise hold all at once.
   void Drew(int triangles);
 
   /// Hands over at once whatever has been drawn since the last part, as before a program is compiled: the rasteriser
