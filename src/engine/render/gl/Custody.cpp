@@ -33,9 +33,11 @@ const std::array deleters = {glDeleteBuffers, glDeleteVertexArrays, glDeleteText
 
 /// Checks the fence between short sleeps rather than sleep until the rasteriser signals it: woken by the signal, this
 /// thread would take a core from the rasteriser's threads just as they start on the next part, and all of a part's
-/// threads wait for the slowest of them.
+/// threads wait for the slowest of them. A fence the driver cannot answer for, as one it failed to make, counts as
+/// signalled.
 void AwaitDrawn(GLsync drawn) {
-  for (GLint status = GL_UNSIGNALED;; std::this_thread::sleep_for(drawnCheckStep)) {
+  for (;; std::this_thread::sleep_for(drawnCheckStep)) {
+    GLint status = GL_SIGNALED;
     glGetSynciv(drawn, GL_SYNC_STATUS, 1, nullptr, &status);
     if (status == GL_SIGNALED) return;
   }
