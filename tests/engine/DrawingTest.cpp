@@ -2,8 +2,10 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <set>
 #include <thread>
 
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/Screen.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sun.h"
 #include "engine/render/gl/Custody.h"
+#include "engine/render/gl/Surface.h"
 #include "engine/scene/Time.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
@@ -123,6 +126,37 @@ TEST_F(DrawingTest, ARenderTextureKeepsItsAlphaAndHasSmoothedEdges) {
   EXPECT_THAT(picture->GetPixel(50, 50), LooksLike(Colors::red));
   EXPECT_THAT(picture->GetPixel(60, 50), LooksLike(Color{0.5F, 0, 0, 0.5F}));
   EXPECT_THAT(picture->GetPixel(61, 50), LooksLike(Colors::clear));
+}
+
+TEST_F(DrawingTest, ASmoothedPictureResolvesToThePixelsTheDriverWouldGiveIt) {
+  // Edges at every angle across each other, half seen through, so that most pixels mix samples of several colours.
+  Dice dice(11);
+  for (int index = 0; index < 150; ++index) {
+    const Color color{dice.Float(0, 1), dice.Float(0, 1), dice.Float(0, 1), dice.Float(0.3F, 1)};
+    const Ref<MeshRenderer> square =
+        Square({dice.Float(-5, 5), dice.Float(-5, 5), dice.Float(0, 5)}, Paint(color, "Unlit"));
+    square->node->SetEuler({0, 0, dice.Float(0, 360)});
+    square->node->SetLocalScale(Vec3{dice.Float(0.2F, 1.5F)});
+  }
+  camera->target = std::make_shared<RenderTexture>(side, side);
+  camera->Render();
+  const TexturePtr resolved = camera->target->Read();
+
+  const gl::FlatSurface byDriver(side, side);
+  gl::Surface::Of(*camera->target).BindSmoothed();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, byDriver.framebuffer);
+  glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  byDriver.Bind();
+  std::vector<Color32> expected(static_cast<std::size_t>(side) * side);
+  glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, expected.data());
+
+  const std::span<const Color32> pixels = resolved->Pixels();
+  ASSERT_EQ(pixels.size(), expected.size());
+  std::set<std::uint32_t> colors;
+  for (const Color32& pixel : expected) colors.insert(std::bit_cast<std::uint32_t>(pixel));
+  EXPECT_GT(colors.size(), side * side / 4);
+  const auto differing = std::ranges::mismatch(pixels, expected);
+  EXPECT_TRUE(differing.in1 == pixels.end()) << "pixel " << differing.in1 - pixels.begin() << " is the first to differ";
 }
 
 TEST_F(DrawingTest, EqualThingsAreOneDrawAndWhatIsOutOfViewIsNone) {

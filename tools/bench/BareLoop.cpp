@@ -144,7 +144,10 @@ void BareLoop::Draw() const {
   gl::BindTexture(shadowUnit, shadowMap);
   gl::Bind(pictureUnit, *picture, gl::TextureUse::Surface);
   if (litProgram.Use()) seen.Draw();
-  surface.Resolve();
+  // The driver's own resolve, where the game may resolve with a program of its own.
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.flat.framebuffer);
+  glBlitFramebuffer(0, 0, surface.flat.width, surface.flat.height, 0, 0, surface.flat.width, surface.flat.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glFinish();
 }
 

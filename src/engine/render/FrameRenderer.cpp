@@ -99,8 +99,7 @@ void FrameRenderer::ShowFrame() {
   all.DrawFrame();
   all.shownFrame = Time::FrameCount();
   if (Window::Visible()) {
-    const gl::FlatSurface& picture = all.screen->flat;
-    gl::Blit(picture.framebuffer, picture.width, picture.height, 0, picture.width, picture.height);
+    all.screen->flat.Show();
     Window::Present();
   } else {
     glFinish();  // So that the time it took is the time of the drawing.

@@ -19,10 +19,11 @@ const std::array makers = {glGenBuffers, glGenVertexArrays, glGenTextures, glGen
 
 using Complaint = std::array<char, 2048>;
 
-void AttachStage(GLuint program, GLenum stage, std::string_view label, const std::string& source) {
+void AttachStage(GLuint program, GLenum stage, std::string_view label, const std::string& source,
+                 std::string_view version) {
   const std::string text = fmt::format(
-      "#version 300 es\n#define {}\n#define SHADOW_MAP_SIZE {}\n#define MAX_BONE_ROWS {}\nprecision highp float;\n{}{}",
-      stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", shadowMapSize, maxBoneRows,
+      "#version {}\n#define {}\n#define SHADOW_MAP_SIZE {}\n#define MAX_BONE_ROWS {}\nprecision highp float;\n{}{}",
+      version, stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", shadowMapSize, maxBoneRows,
       DrawsInSoftware() ? "#define SOFTWARE_RASTERISER\n" : "", source);
   const GLuint shader = glCreateShader(stage);
   const char* start = text.c_str();
@@ -63,9 +64,9 @@ Name::Name(Kind kind) : kind(kind) {
 
 Name::~Name() { Custody::Renderer().GiveUp(kind, number); }
 
-Program::Program(std::string_view label, const std::string& source) {
-  AttachStage(name, GL_VERTEX_SHADER, label, source);
-  AttachStage(name, GL_FRAGMENT_SHADER, label, source);
+Program::Program(std::string_view label, const std::string& source, std::string_view version) {
+  AttachStage(name, GL_VERTEX_SHADER, label, source, version);
+  AttachStage(name, GL_FRAGMENT_SHADER, label, source, version);
   glLinkProgram(name);
 
   GLint status = 0;
@@ -83,8 +84,8 @@ Program::Program(std::string_view label, const std::string& source) {
   }
 }
 
-Program Program::FromLibrary(std::string_view file, std::string_view definitions) {
-  return {file, Shader(std::string(file), fmt::format("{}\n#include \"{}\"", definitions, file)).source};
+Program Program::FromLibrary(std::string_view file, std::string_view definitions, std::string_view version) {
+  return {file, Shader(std::string(file), fmt::format("{}\n#include \"{}\"", definitions, file)).source, version};
 }
 
 bool Program::Use() const {

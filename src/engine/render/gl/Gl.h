@@ -31,11 +31,13 @@ class Name {
 /// A vertex and a fragment shader, linked. One that does not compile is logged as an error, and draws nothing.
 class Program {
  public:
-  /// The one source holds both stages, told apart by the macros VERTEX and FRAGMENT.
-  Program(std::string_view label, const std::string& source);
+  /// The one source holds both stages, told apart by the macros VERTEX and FRAGMENT, in the shading language of the
+  /// given version.
+  Program(std::string_view label, const std::string& source, std::string_view version = "300 es");
 
   /// From a file of "ShaderLibrary", after the given macro definitions.
-  static Program FromLibrary(std::string_view file, std::string_view definitions = {});
+  static Program FromLibrary(std::string_view file, std::string_view definitions = {},
+                             std::string_view version = "300 es");
 
   /// False for a program that did not compile.
   bool Use() const;

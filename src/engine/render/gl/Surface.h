@@ -12,6 +12,9 @@ class FlatSurface {
 
   void Bind() const;
 
+  /// Copies the picture onto the window's framebuffer, of the same size.
+  void Show() const;
+
   const int width;
   const int height;
   const Name texture{Name::Kind::Texture};
@@ -35,7 +38,7 @@ class Surface final : public GpuResource {
   const FlatSurface flat;
 
  private:
-  Name color{Name::Kind::Renderbuffer};
+  Name color;  ///< A texture where a program of ours resolves it, else a renderbuffer.
   Name depth{Name::Kind::Renderbuffer};
   Name framebuffer{Name::Kind::Framebuffer};
 };
